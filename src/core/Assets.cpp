@@ -1,0 +1,98 @@
+#include "core/Game.h"
+
+#include <cstdio>
+
+namespace {
+
+void setUpText(sf::Text& text, const sf::Font& font, const std::string* string,
+               unsigned int characterSize, float x, float y)
+{
+    text.setFont(font);
+    text.setFillColor(sf::Color::White);
+    if (string)
+        text.setString(*string);
+    text.setCharacterSize(characterSize);
+    text.setPosition(x, y);
+}
+
+void loadPicture(sf::Texture& texture, const char* path, const char* failureMessage)
+{
+    if (!texture.loadFromFile(path, sf::IntRect()))
+        std::printf("%s", failureMessage);
+}
+
+void setUpSprite(sf::Sprite& sprite, const sf::Texture& texture, float scale, float x, float y)
+{
+    sprite = sf::Sprite();
+    sprite.setTexture(texture, false);
+    sprite.setScale(scale, scale);
+    sprite.setPosition(x, y);
+}
+
+} // namespace
+
+void Game::loadAssets()
+{
+    window.create(sf::VideoMode(1024, 960, 32), "Zephyrion", sf::Style::Close, sf::ContextSettings());
+    window.setFramerateLimit(60);
+
+    if (!font.loadFromFile("assets/16/nes.otf"))
+        std::printf("cannot load font");
+
+    setUpText(frameCountText, font, &frameCountPrefix, 24, 30, 920);
+    setUpText(pressStartText, font, &pressStartString, 24, 415, 550);
+    setUpText(levelText, font, &levelString, 24, 440, 450);
+    setUpText(creditText, font, &creditString, 24, 300, 800);
+    setUpText(hiScoreText, font, &hiScoreString, 24, 430, 50);
+    setUpText(livesText, font, nullptr, 26, 780, 43);
+    setUpText(scoreText, font, nullptr, 26, 440, 63);
+    setUpText(esLabelText, font, &esLabelString, 26, 200, 43);
+    setUpText(gameOverText, font, &gameOverString, 24, 430, 450);
+    setUpText(congratsText, font, &congratsString, 24, 124, 450);
+    setUpText(pauseText, font, &pauseString, 24, 460, 445);
+
+    loadPicture(titleTexture, "assets/16/title.png", "cannot load titletexture");
+    loadPicture(bg1Texture, "assets/16/bg1.png", "cannot load bgtexture");
+    loadPicture(bg2Texture, "assets/16/bg2.png", "cannot load bg2texture");
+    loadPicture(lifeIconTexture, "assets/16/lifeinterface.png", "cannot load lifeinterfacetexture");
+    loadPicture(energyGaugeTexture, "assets/16/esinterface.png", "cannot load esinterfacetexture");
+
+    setUpSprite(titleSprite, titleTexture, 4, 0, 0);
+    setUpSprite(lifeIcon, lifeIconTexture, 4, 750, 50);
+    setUpSprite(energyGauge, energyGaugeTexture, 6, 240, 50);
+    setUpSprite(bg1Sprite, bg1Texture, 4, 0, 0);
+    setUpSprite(bg1SpriteNext, bg1Texture, 4, 0, -960);
+    setUpSprite(bg2Sprite, bg2Texture, 4, 0, 0);
+    setUpSprite(bg2SpriteNext, bg2Texture, 4, 0, -960);
+
+    pauseOverlay.setSize(sf::Vector2f(1024, 960));
+    pauseOverlay.setPosition(0, 0);
+    pauseOverlay.setFillColor(sf::Color(0, 0, 0, 180));
+
+    // Audio load results are not checked: a missing file only leaves its cue silent.
+    introMusic.openFromFile("assets/music/Intro.ogg");
+    levelMusic.openFromFile("assets/music/Level1.ogg");
+    bossMusic.openFromFile("assets/music/BossAries.ogg");
+    introMusic.play();
+    levelMusic.setLoop(true);
+    bossMusic.setLoop(true);
+
+    shootBuffer.loadFromFile("assets/sounds/shoot.wav");
+    deathBuffer.loadFromFile("assets/sounds/death.wav");
+    enemyBoomBuffer.loadFromFile("assets/sounds/enemyboom.wav");
+    hitBossBuffer.loadFromFile("assets/sounds/hitboss.wav");
+    startBuffer.loadFromFile("assets/music/Start.ogg");
+    powerUpBuffer.loadFromFile("assets/sounds/powerUp.ogg");
+    energyChargeBuffer.loadFromFile("assets/sounds/energyCharge.ogg");
+    energyShieldBuffer.loadFromFile("assets/sounds/energyShield.ogg");
+    energyBulletBuffer.loadFromFile("assets/sounds/energyBullet.ogg");
+    shootSound.setBuffer(shootBuffer);
+    deathSound.setBuffer(deathBuffer);
+    enemyBoomSound.setBuffer(enemyBoomBuffer);
+    hitBossSound.setBuffer(hitBossBuffer);
+    startSound.setBuffer(startBuffer);
+    powerUpSound.setBuffer(powerUpBuffer);
+    energyChargeSound.setBuffer(energyChargeBuffer);
+    energyShieldSound.setBuffer(energyShieldBuffer);
+    energyBulletSound.setBuffer(energyBulletBuffer);
+}

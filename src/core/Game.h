@@ -1,0 +1,172 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "entities/Player.h"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class DynamicEntity;
+
+// The one top-level object: it owns the window, the ship, the registry and every
+// flag, counter, clock, text, picture and sound, and each pass of the game is
+// one of its operations. Screen states are independent flags, set and cleared
+// together by the transitions in Input.cpp.
+class Game {
+public:
+    sf::RenderWindow window;
+    Player* player = new Player(480, 800, 6);
+    bool running = true;
+    std::map<std::string, std::vector<DynamicEntity*>> entitiesByTag;
+    std::vector<DynamicEntity*> entities;
+    std::vector<DynamicEntity*> pendingEntities;
+    int frameCount = 0;
+    bool debugOverlay = false;
+    bool drawSprites = true;
+    bool paused = false;
+    float shieldOffset = 32.0f;
+    int killCounter = 0;
+    int energy = 0;
+    bool laserWeapon = false;
+    bool tripleWeapon = false;
+    bool levelIntro = false;
+    bool titleScreen = true;
+    bool gameOver = false;
+    bool playerDying = false;
+    bool checkpoint1 = false;
+    bool checkpoint2 = false;
+    bool bossDefeated = false;
+    Clock deathClock;
+    Clock blinkClock;
+    Clock shieldClock;
+    int cannonSlot = 0;
+    bool cannonFromLeft = true;
+    sf::Font font;
+    sf::Text frameCountText;
+    std::string frameCountPrefix = "F: ";
+    sf::Text pressStartText;
+    std::string pressStartString = "Press Start";
+    sf::Text levelText;
+    std::string levelString = "Level 1";
+    sf::Text creditText;
+    std::string creditString = "(c) 2026 Zephyrion";
+    sf::Text hiScoreText;
+    std::string hiScoreString = "Hi 100000";
+    sf::Text livesText;
+    sf::Text esLabelText;
+    std::string esLabelString = "ES";
+    sf::Text scoreText;
+    sf::Text gameOverText;
+    std::string gameOverString = "Game Over";
+    sf::Text congratsText;
+    std::string congratsString = "Congratulations! Thanks for play this alpha";
+    sf::Text pauseText;
+    std::string pauseString = "PAUSE";
+    int displayedScore = 0;
+    sf::Sprite bg1Sprite;
+    sf::Sprite bg1SpriteNext;
+    sf::Texture bg1Texture;
+    sf::Sprite bg2Sprite;
+    sf::Sprite bg2SpriteNext;
+    sf::Texture bg2Texture;
+    sf::Sprite titleSprite;
+    sf::Texture titleTexture;
+    sf::Sprite lifeIcon;
+    sf::Texture lifeIconTexture;
+    sf::Sprite energyGauge;
+    sf::Texture energyGaugeTexture;
+    sf::IntRect gaugeCell0{0, 0, 0, 0};
+    sf::IntRect gaugeCell1{0, 0, 5, 3};
+    sf::IntRect gaugeCell2{0, 0, 10, 3};
+    sf::IntRect gaugeCell3{0, 0, 15, 3};
+    sf::RectangleShape pauseOverlay{sf::Vector2f(0, 0)};
+    sf::Music introMusic;
+    sf::Music levelMusic;
+    sf::Music bossMusic;
+    sf::SoundBuffer shootBuffer;
+    sf::SoundBuffer deathBuffer;
+    sf::SoundBuffer enemyBoomBuffer;
+    sf::SoundBuffer hitBossBuffer;
+    sf::SoundBuffer startBuffer;
+    sf::SoundBuffer powerUpBuffer;
+    sf::SoundBuffer energyChargeBuffer;
+    sf::SoundBuffer energyShieldBuffer;
+    sf::SoundBuffer energyBulletBuffer;
+    sf::Sound shootSound;
+    sf::Sound deathSound;
+    sf::Sound enemyBoomSound;
+    sf::Sound hitBossSound;
+    sf::Sound startSound;
+    sf::Sound powerUpSound;
+    sf::Sound energyChargeSound;
+    sf::Sound energyShieldSound;
+    sf::Sound energyBulletSound;
+
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Main loop (Game.cpp).
+    void run();
+    void runIteration();
+    bool logicRuns() const;
+    void runLogicFrame();
+
+    // Window and assets (Assets.cpp).
+    void loadAssets();
+
+    // Registry (Registry.cpp).
+    std::vector<DynamicEntity*>& entitiesWithTag(const std::string& tag);
+    void updateEntityLists();
+    void removeDead(std::vector<DynamicEntity*>& list);
+    void killAll();
+
+    // World update (World.cpp).
+    void updateWorld();
+
+    // Input and screen states (Input.cpp).
+    void handleEvents();
+    void handleEvent(const sf::Event& event);
+    void checkPlayerDeath();
+    void restartLevel();
+    void setGameOver();
+    void resetBackground();
+
+    // Rendering and heads-up display (Render.cpp).
+    void render();
+    void updateHud();
+
+    // Player side (entities/).
+    void fire();
+    void raiseShield();
+    void dropPowerUp(float x, float y);
+
+    // Enemies (enemies/).
+    void updateExplosions();
+    void updateEnemyFire();
+
+    // Level flow (level/).
+    void runLevelScript();
+    void spawnAssault();
+    void spawnBomber(int lane);
+    void spawnBoss();
+    void spawnCannon();
+    void spawnDoubleCannon(bool fromLeft);
+    void spawnEye(int x);
+    void spawnEyeWall(int leftEnd, int rightStart);
+    void checkCollisions();
+};

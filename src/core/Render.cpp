@@ -1,0 +1,9 @@
+#include "core/Game.h"
+
+void Game::render()
+{
+    window.clear(sf::Color(0, 0, 0, 255));
+    window.display();
+}
+
+void Game::updateHud() {}

@@ -1,0 +1,59 @@
+#include "core/Game.h"
+
+#include "entities/DynamicEntity.h"
+#include "entities/Player.h"
+
+#include <limits>
+
+namespace {
+
+struct ScrollSpeed {
+    int belowFrame;
+    float layer1;
+    float layer2;
+};
+
+// The run opens with a rush that settles into a slow drift. The steps of each
+// stage add up so that every copy lands exactly on 960 before it wraps.
+constexpr ScrollSpeed scrollSpeeds[] = {
+    {120, 16, 24},
+    {130, 7, 10},
+    {140, 3, 4},
+    {std::numeric_limits<int>::max(), 0.5f, 1},
+};
+
+void wrap(sf::Sprite& copy)
+{
+    // Equality, not "past": only a copy that starts its run at 0 or -960 lands
+    // on 960, and the level intro puts every copy back there before play.
+    if (copy.getPosition().y == 960)
+        copy.setPosition(0, -960);
+}
+
+} // namespace
+
+void Game::updateWorld()
+{
+    player->update();
+    for (std::size_t i = 0; i < entities.size(); ++i)
+        entities[i]->update();
+
+    for (DynamicEntity* shield : entitiesWithTag("shield")) {
+        const sf::Vector2f place(player->x - shieldOffset, player->y - shieldOffset);
+        shield->sprite.setPosition(place);
+        shield->hitbox.setPosition(place);
+        if (shield->actionClock.getElapsedTime().asSeconds() > 2)
+            shield->alive = false;
+    }
+
+    const ScrollSpeed* speed = scrollSpeeds;
+    while (frameCount >= speed->belowFrame)
+        ++speed;
+    bg1Sprite.move(0, speed->layer1);
+    bg1SpriteNext.move(0, speed->layer1);
+    bg2Sprite.move(0, speed->layer2);
+    bg2SpriteNext.move(0, speed->layer2);
+
+    for (sf::Sprite* copy : {&bg1Sprite, &bg1SpriteNext, &bg2Sprite, &bg2SpriteNext})
+        wrap(*copy);
+}

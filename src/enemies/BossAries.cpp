@@ -1,0 +1,5 @@
+#include "enemies/BossAries.h"
+
+BossAries::BossAries() {}
+
+void BossAries::update() {}

@@ -1,0 +1,5 @@
+#include "enemies/EAssault.h"
+
+EAssault::EAssault(int, float) {}
+
+void EAssault::update() {}

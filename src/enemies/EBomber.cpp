@@ -1,0 +1,5 @@
+#include "enemies/EBomber.h"
+
+EBomber::EBomber(std::int64_t) {}
+
+void EBomber::update() {}

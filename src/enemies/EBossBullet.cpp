@@ -1,0 +1,5 @@
+#include "enemies/EBossBullet.h"
+
+EBossBullet::EBossBullet(float, float, float, float) {}
+
+void EBossBullet::update() {}

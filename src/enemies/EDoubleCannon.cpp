@@ -1,0 +1,5 @@
+#include "enemies/EDoubleCannon.h"
+
+EDoubleCannon::EDoubleCannon(bool) : fromLeft(false) {}
+
+void EDoubleCannon::update() {}

@@ -1,0 +1,5 @@
+#include "enemies/Eeye.h"
+
+Eeye::Eeye(int) {}
+
+void Eeye::update() {}

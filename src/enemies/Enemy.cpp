@@ -1,0 +1,5 @@
+#include "enemies/Enemy.h"
+
+Enemy::Enemy() {}
+
+void Enemy::place() {}

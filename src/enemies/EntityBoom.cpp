@@ -1,0 +1,5 @@
+#include "enemies/EntityBoom.h"
+
+EntityBoom::EntityBoom(float, float, bool) : playerExplosion(false) {}
+
+void EntityBoom::update() {}

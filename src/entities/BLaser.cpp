@@ -1,0 +1,5 @@
+#include "entities/BLaser.h"
+
+BLaser::BLaser(float, float, float) {}
+
+void BLaser::update() {}

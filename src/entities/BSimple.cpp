@@ -1,0 +1,5 @@
+#include "entities/BSimple.h"
+
+BSimple::BSimple(float, float, float) {}
+
+void BSimple::update() {}

@@ -1,0 +1,5 @@
+#include "entities/PEnergyShield.h"
+
+PEnergyShield::PEnergyShield() {}
+
+void PEnergyShield::update() {}

@@ -1,0 +1,5 @@
+#include "entities/PULaser.h"
+
+PULaser::PULaser(float, float, int) {}
+
+void PULaser::update() {}

@@ -1,0 +1,37 @@
+#include "entities/Player.h"
+
+Player::Player(float startX, float startY, float startSpeed)
+{
+    x = startX;
+    y = startY;
+    speed = startSpeed;
+    hp = 3;
+    points = 0;
+    loadTexture();
+    sprite.scale(4, 4);
+    hitbox.setRadius(24);
+    hitbox.setOrigin(hitbox.getRadius(), hitbox.getRadius());
+}
+
+void Player::loadTexture()
+{
+    loadImage(playerTexture, "assets/16/player.png", "Player texture cannot load");
+    sprite.setTextureRect(frame0);
+}
+
+void Player::update()
+{
+    // Each bound is tested before the step, so the ship may pass it by less than a step.
+    if (moveUp && y > 4)
+        y -= speed;
+    if (moveDown && y < 894)
+        y += speed;
+    if (moveLeft && x > 0)
+        x -= speed;
+    if (moveRight && x < 960)
+        x += speed;
+    sprite.setPosition(x, y);
+    const float r = hitbox.getRadius();
+    hitbox.setPosition(x + r + 7, y + r + 12);
+    animateToggle(frame0, frame1);
+}

@@ -1,0 +1,6 @@
+#include "Audio.h"
+
+bool writeAudio(const std::string&)
+{
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "Pictures.h"
+
+bool writePictures(const std::string&)
+{
+    return true;
+}
