@@ -1,5 +1,22 @@
 #include "entities/PEnergyShield.h"
 
-PEnergyShield::PEnergyShield() {}
+PEnergyShield::PEnergyShield()
+{
+    tag = "shield";
+    loadTexture();
+    sprite.scale(4, 4);
+    hitbox.setRadius(64);
+    actionClock.restart();
+}
 
-void PEnergyShield::update() {}
+void PEnergyShield::loadTexture()
+{
+    loadImage(texture, "assets/16/energyshield.png", "Player texture cannot load");
+    sprite.setTextureRect(shieldFrame0);
+}
+
+void PEnergyShield::update()
+{
+    // The world pass places the shield on the ship; here it only animates.
+    animateToggle(shieldFrame0, shieldFrame1);
+}

@@ -1,5 +1,49 @@
 #include "entities/PULaser.h"
 
-PULaser::PULaser(float, float, int) {}
+namespace {
 
-void PULaser::update() {}
+struct PowerUpPicture {
+    PowerUpKind kind;
+    const char* path;
+};
+
+constexpr PowerUpPicture pictures[] = {
+    {Laser, "assets/16/pulaser.png"},
+    {Triple, "assets/16/putriple.png"},
+    {Life, "assets/16/pulife.png"},
+    {XBlast, "assets/16/puxblast.png"},
+    {Energy, "assets/16/puenergy.png"},
+};
+
+} // namespace
+
+PULaser::PULaser(float startX, float startY, int powerUpKind)
+{
+    x = startX;
+    y = startY;
+    kind = powerUpKind;
+    speed = 5;
+    tag = "powerup";
+    loadTexture();
+    sprite.scale(4, 4);
+    hitbox.setRadius(20);
+}
+
+void PULaser::loadTexture()
+{
+    // A kind without a picture leaves the sprite without a texture at all.
+    for (const PowerUpPicture& picture : pictures) {
+        if (picture.kind == kind) {
+            loadImage(texture, picture.path, "Player texture cannot load");
+            sprite.setTextureRect(frame0);
+        }
+    }
+}
+
+void PULaser::update()
+{
+    y += speed;
+    sprite.setPosition(x, y);
+    hitbox.setPosition(x + 12, y + 12);
+    animateCycle();
+}

@@ -1,3 +1,13 @@
 #include "core/Game.h"
 
-void Game::raiseShield() {}
+#include "entities/PEnergyShield.h"
+
+void Game::raiseShield()
+{
+    if (energy == 0)
+        return;
+    energyShieldSound.play();
+    shieldClock.restart();
+    pendingEntities.push_back(new PEnergyShield());
+    energy -= 1;
+}
