@@ -1,5 +1,26 @@
 #include "entities/BEnemy.h"
 
-BEnemy::BEnemy(float, float, float, float) {}
+BEnemy::BEnemy(float startX, float startY, float startSpeed, float sidewaysStep)
+    : stepX(sidewaysStep)
+{
+    x = startX;
+    y = startY;
+    speed = startSpeed;
+    tag = "enemybullet";
+    loadTexture();
+    // The plain shot's picture flipped upside down.
+    shape(2, -2, 3);
+}
 
-void BEnemy::update() {}
+void BEnemy::loadTexture()
+{
+    loadImage(texture, "assets/bsimple.png", loadFailure);
+}
+
+void BEnemy::update()
+{
+    x += stepX;
+    y += speed;
+    // After the flip the sprite's position is the picture's lower-left corner.
+    place(-32, 32);
+}

@@ -1,5 +1,22 @@
 #include "entities/BLaser.h"
 
-BLaser::BLaser(float, float, float) {}
+BLaser::BLaser(float startX, float startY, float startSpeed)
+{
+    x = startX;
+    y = startY;
+    speed = startSpeed;
+    tag = "bullet";
+    loadTexture();
+    shape(3, 3, 3);
+}
 
-void BLaser::update() {}
+void BLaser::loadTexture()
+{
+    loadImage(texture, "assets/blaser.png", loadFailure);
+}
+
+void BLaser::update()
+{
+    y -= speed;
+    place(-48, -48);
+}

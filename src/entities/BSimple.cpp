@@ -1,5 +1,23 @@
 #include "entities/BSimple.h"
 
-BSimple::BSimple(float, float, float) {}
+BSimple::BSimple(float startX, float startY, float startSpeed)
+{
+    x = startX;
+    y = startY;
+    speed = startSpeed;
+    tag = "bullet";
+    loadTexture();
+    shape(2, 2, 3);
+}
 
-void BSimple::update() {}
+void BSimple::loadTexture()
+{
+    loadImage(texture, "assets/bsimple.png", loadFailure);
+}
+
+void BSimple::update()
+{
+    speed += acceleration;
+    y -= speed;
+    place(-32, -32);
+}

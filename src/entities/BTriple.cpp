@@ -1,5 +1,24 @@
 #include "entities/BTriple.h"
 
-BTriple::BTriple(float, float, float, float) {}
+BTriple::BTriple(float startX, float startY, float sidewaysStep, float startSpeed)
+    : stepX(sidewaysStep)
+{
+    x = startX;
+    y = startY;
+    speed = startSpeed;
+    tag = "bullet";
+    loadTexture();
+    shape(3, 3, 6);
+}
 
-void BTriple::update() {}
+void BTriple::loadTexture()
+{
+    loadImage(texture, "assets/btriple.png", loadFailure);
+}
+
+void BTriple::update()
+{
+    y -= speed;
+    x += stepX;
+    place(-48, -48);
+}
