@@ -1,5 +1,31 @@
 #include "enemies/EBossBullet.h"
 
-EBossBullet::EBossBullet(float, float, float, float) {}
+EBossBullet::EBossBullet(float startX, float startY, float sidewaysStep, float verticalStep)
+{
+    hp = 1;
+    points = 50;
+    x = startX;
+    y = startY;
+    driftX = sidewaysStep;
+    speed = verticalStep;
+    loadTexture();
+    // Turns about the centre of its cell.
+    sprite.setOrigin(8, 8);
+    sprite.scale(4, 4);
+}
 
-void EBossBullet::update() {}
+void EBossBullet::loadTexture()
+{
+    loadImage(texture, "assets/16/bossbullet.png", enemyTextureFailure);
+    sprite.setTextureRect(frame0);
+}
+
+void EBossBullet::update()
+{
+    y += speed;
+    x += driftX;
+    // With the centred origin the picture still covers the box whose corner is (x, y).
+    sprite.setPosition(x + 32, y + 32);
+    hitbox.setPosition(x + 32, y + 32);
+    sprite.rotate(6);
+}

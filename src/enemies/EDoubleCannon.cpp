@@ -1,5 +1,40 @@
 #include "enemies/EDoubleCannon.h"
 
-EDoubleCannon::EDoubleCannon(bool) : fromLeft(false) {}
+#include "enemies/Steering.h"
 
-void EDoubleCannon::update() {}
+namespace {
+
+// Three sweeps in alternating directions joined by drops, then out past the far side.
+const std::vector<sf::Vector2f> routeFromLeft{
+    {100, 100}, {900, 100}, {900, 200}, {100, 200}, {100, 300}, {900, 300}, {1200, 400}};
+const std::vector<sf::Vector2f> routeFromRight{
+    {900, 100}, {100, 100}, {100, 200}, {900, 200}, {900, 300}, {100, 300}, {-150, 400}};
+
+} // namespace
+
+EDoubleCannon::EDoubleCannon(bool enterFromLeft)
+    : waypoints(enterFromLeft ? routeFromLeft : routeFromRight), fromLeft(enterFromLeft)
+{
+    kind = 1;
+    hp = 1;
+    points = 100;
+    speed = 5;
+    x = fromLeft ? -50 : 1010;
+    y = 0;
+    loadTexture();
+    sprite.scale(4, 4);
+}
+
+void EDoubleCannon::loadTexture()
+{
+    loadImage(texture, "assets/16/edoublecannon.png", enemyTextureFailure);
+    sprite.setTextureRect(frame0);
+}
+
+void EDoubleCannon::update()
+{
+    if (!followRoute(*this, waypoints, waypointIndex))
+        return;
+    place();
+    animateToggle(frame0, frame1);
+}

@@ -1,5 +1,48 @@
 #include "enemies/Eeye.h"
 
-Eeye::Eeye(int) {}
+#include <SFML/Config.hpp>
 
-void Eeye::update() {}
+#include <cstdlib>
+
+namespace {
+
+sf::Uint8 colourChannel()
+{
+    return static_cast<sf::Uint8>(std::rand() % 255 + 1);
+}
+
+} // namespace
+
+Eeye::Eeye(int startX)
+{
+    kind = 6;
+    hp = 100;
+    points = 10000;
+    speed = 2;
+    x = static_cast<float>(startX);
+    y = -50;
+    // Narrower than the base's circle; the base's origin (32, 32) stays.
+    hitbox.setRadius(24);
+    loadTexture();
+    sprite.scale(4, 4);
+}
+
+void Eeye::loadTexture()
+{
+    loadImage(texture, "assets/16/eye.png", enemyTextureFailure);
+    sprite.setTextureRect(frame0);
+}
+
+void Eeye::update()
+{
+    y += speed;
+    place();
+    animateToggle(frame0, frame1);
+    if (hp < 100) {
+        // Drawn blue, green, red: the first number goes to the last channel.
+        const sf::Uint8 blue = colourChannel();
+        const sf::Uint8 green = colourChannel();
+        const sf::Uint8 red = colourChannel();
+        sprite.setColor(sf::Color(red, green, blue, 255));
+    }
+}

@@ -1,5 +1,16 @@
 #include "enemies/Enemy.h"
 
-Enemy::Enemy() {}
+Enemy::Enemy()
+{
+    tag = "enemy";
+    hitbox.setRadius(32);
+    hitbox.setOrigin(hitbox.getRadius(), hitbox.getRadius());
+}
 
-void Enemy::place() {}
+void Enemy::place()
+{
+    sprite.setPosition(x, y);
+    // Read back, since the eye narrows its circle after this base has set it.
+    const float r = hitbox.getRadius();
+    hitbox.setPosition(x + r, y + r);
+}

@@ -2,6 +2,10 @@
 
 #include "entities/DynamicEntity.h"
 
+// What every enemy kind, the explosion and the boss print when their picture
+// cannot be read.
+inline constexpr const char* enemyTextureFailure = "cannot load Enemy texture";
+
 // Everything hostile that can be shot down and hurts on contact.
 class Enemy : public DynamicEntity {
 public:

@@ -1,5 +1,25 @@
 #include "enemies/EntityBoom.h"
 
-EntityBoom::EntityBoom(float, float, bool) : playerExplosion(false) {}
+#include "enemies/Enemy.h"
 
-void EntityBoom::update() {}
+EntityBoom::EntityBoom(float startX, float startY, bool ofPlayer) : playerExplosion(ofPlayer)
+{
+    tag = "explosion";
+    x = startX;
+    y = startY;
+    loadTexture();
+    sprite.scale(4, 4);
+}
+
+void EntityBoom::loadTexture()
+{
+    loadImage(texture, playerExplosion ? "assets/16/pboom.png" : "assets/16/eboom.png",
+              enemyTextureFailure);
+    sprite.setTextureRect(frame0);
+}
+
+void EntityBoom::update()
+{
+    sprite.setPosition(x, y);
+    animateCounted();
+}
