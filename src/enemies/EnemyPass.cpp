@@ -1,3 +1,79 @@
 #include "core/Game.h"
 
-void Game::updateEnemyFire() {}
+#include "enemies/EBossBullet.h"
+#include "enemies/Steering.h"
+#include "entities/BEnemy.h"
+#include "entities/DynamicEntity.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Where an enemy's shot leaves, from the enemy's top-left corner.
+constexpr float muzzleX = 44;
+constexpr float muzzleY = 48;
+
+// Where a boss ring leaves, from the boss's top-left corner.
+constexpr float ringCentre = 120;
+constexpr int ringSize = 24;
+constexpr float ringStepDegrees = 15;
+// Slightly below pi / 180; the ring's directions are made with this factor.
+constexpr float degreesToRadians = 0.01745328f;
+constexpr float ringSpeed = 5;
+
+BEnemy* shotFrom(const DynamicEntity& enemy, float speed, float stepX)
+{
+    return new BEnemy(enemy.x + muzzleX, enemy.y + muzzleY, speed, stepX);
+}
+
+float clockSeconds(const Clock& clock)
+{
+    return clock.getElapsedTime().asSeconds();
+}
+
+} // namespace
+
+void Game::updateEnemyFire()
+{
+    for (DynamicEntity* enemy : entitiesWithTag("enemy")) {
+        if (enemy->kind == 1) {
+            // Drawn anew every frame, not once per shot.
+            const int limit = std::rand() % 4 + 1;
+            if (clockSeconds(enemy->actionClock) > static_cast<float>(limit)) {
+                pendingEntities.push_back(shotFrom(*enemy, 12, 0));
+                enemy->actionClock.restart();
+            }
+        }
+        if (enemy->kind == 2) {
+            enemy->aimLeft = enemy->x - 50 > player->x;
+            enemy->aimRight = player->x > enemy->x + 50;
+            const sf::Vector2f toPlayer(player->x - enemy->x, player->y - enemy->y);
+            const sf::Vector2f direction = unitOf(toPlayer, lengthOf(toPlayer));
+            if (enemy->speed == 0 && clockSeconds(enemy->actionClock) > 0.5f) {
+                pendingEntities.push_back(shotFrom(*enemy, 10 * direction.y, 10 * direction.x));
+                enemy->actionClock.restart();
+            }
+        }
+        if (enemy->kind == 4) {
+            // Drawn on every frame, moving or not; only a shot's frame uses it.
+            const float drift = static_cast<float>(std::rand() % 10 - 5);
+            if (enemy->speed == 0 && clockSeconds(enemy->actionClock) > 0.05f) {
+                pendingEntities.push_back(shotFrom(*enemy, 5, drift));
+                enemy->actionClock.restart();
+            }
+        }
+    }
+
+    for (DynamicEntity* boss : entitiesWithTag("boss")) {
+        if (boss->kind != 10 || clockSeconds(boss->actionClock) <= 1)
+            continue;
+        for (int j = 0; j < ringSize; ++j) {
+            const float theta = static_cast<float>(j) * ringStepDegrees * degreesToRadians;
+            pendingEntities.push_back(new EBossBullet(boss->x + ringCentre, boss->y + ringCentre,
+                                                      ringSpeed * std::cos(theta),
+                                                      ringSpeed * std::sin(theta)));
+        }
+        boss->actionClock.restart();
+    }
+}

@@ -1,3 +1,15 @@
 #include "core/Game.h"
 
-void Game::updateExplosions() {}
+#include "entities/DynamicEntity.h"
+
+#include <cstdio>
+
+void Game::updateExplosions()
+{
+    for (DynamicEntity* explosion : entitiesWithTag("explosion")) {
+        if (explosion->frameIndex == 3) {
+            explosion->alive = false;
+            std::printf("boom");
+        }
+    }
+}
