@@ -1,0 +1,137 @@
+#include "TestGame.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+using Assets = GameTest;
+
+TEST_F(Assets, TheWindowIsTheGamesOwn)
+{
+    EXPECT_TRUE(game->window.isOpen());
+    EXPECT_EQ(game->window.getSize(), sf::Vector2u(1024, 960));
+}
+
+TEST_F(Assets, TextsHaveTheirStringsSizesAndPlaces)
+{
+    const struct {
+        const sf::Text& text;
+        const char* string;
+        unsigned int size;
+        sf::Vector2f position;
+    } texts[] = {
+        {game->frameCountText, "F: ", 24, {30, 920}},
+        {game->pressStartText, "Press Start", 24, {415, 550}},
+        {game->levelText, "Level 1", 24, {440, 450}},
+        {game->creditText, "(c) 2026 Zephyrion", 24, {300, 800}},
+        {game->hiScoreText, "Hi 100000", 24, {430, 50}},
+        {game->livesText, "", 26, {780, 43}},
+        {game->scoreText, "", 26, {440, 63}},
+        {game->esLabelText, "ES", 26, {200, 43}},
+        {game->gameOverText, "Game Over", 24, {430, 450}},
+        {game->congratsText, "Congratulations! Thanks for play this alpha", 24, {124, 450}},
+        {game->pauseText, "PAUSE", 24, {460, 445}},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.string);
+        EXPECT_EQ(t.text.getFont(), &game->font);
+        EXPECT_EQ(t.text.getFillColor(), sf::Color::White);
+        EXPECT_EQ(t.text.getString(), t.string);
+        EXPECT_EQ(t.text.getCharacterSize(), t.size);
+        EXPECT_EQ(t.text.getPosition(), t.position);
+    }
+}
+
+TEST_F(Assets, SpritesShowTheirWholePictureScaledAndPlaced)
+{
+    const struct {
+        const sf::Sprite& sprite;
+        const sf::Texture& texture;
+        float scale;
+        sf::Vector2f position;
+    } sprites[] = {
+        {game->titleSprite, game->titleTexture, 4, {0, 0}},
+        {game->lifeIcon, game->lifeIconTexture, 4, {750, 50}},
+        {game->energyGauge, game->energyGaugeTexture, 6, {240, 50}},
+        {game->bg1Sprite, game->bg1Texture, 4, {0, 0}},
+        {game->bg1SpriteNext, game->bg1Texture, 4, {0, -960}},
+        {game->bg2Sprite, game->bg2Texture, 4, {0, 0}},
+        {game->bg2SpriteNext, game->bg2Texture, 4, {0, -960}},
+    };
+    for (const auto& s : sprites) {
+        EXPECT_EQ(s.sprite.getTexture(), &s.texture);
+        EXPECT_EQ(s.sprite.getScale(), sf::Vector2f(s.scale, s.scale));
+        EXPECT_EQ(s.sprite.getPosition(), s.position);
+        const sf::Vector2u size = s.texture.getSize();
+        EXPECT_EQ(s.sprite.getTextureRect(), sf::IntRect(0, 0, int(size.x), int(size.y)));
+    }
+    // Title and backgrounds cover the window exactly at scale 4.
+    EXPECT_EQ(game->titleTexture.getSize(), sf::Vector2u(256, 240));
+    EXPECT_EQ(game->bg1Texture.getSize(), sf::Vector2u(256, 240));
+    EXPECT_EQ(game->bg2Texture.getSize(), sf::Vector2u(256, 240));
+
+    EXPECT_EQ(game->pauseOverlay.getSize(), sf::Vector2f(1024, 960));
+    EXPECT_EQ(game->pauseOverlay.getFillColor(), sf::Color(0, 0, 0, 180));
+}
+
+TEST_F(Assets, IntroPlaysOnceWhileTheLevelAndBossTracksAreSetToLoop)
+{
+    EXPECT_EQ(game->introMusic.getStatus(), sf::Music::Playing);
+    EXPECT_FALSE(game->introMusic.getLoop());
+    EXPECT_TRUE(game->levelMusic.getLoop());
+    EXPECT_TRUE(game->bossMusic.getLoop());
+    EXPECT_EQ(game->levelMusic.getStatus(), sf::Music::Stopped);
+    EXPECT_GT(game->introMusic.getDuration(), sf::seconds(20));
+
+    const struct {
+        const sf::Sound& sound;
+        const sf::SoundBuffer& buffer;
+    } cues[] = {
+        {game->shootSound, game->shootBuffer},
+        {game->deathSound, game->deathBuffer},
+        {game->enemyBoomSound, game->enemyBoomBuffer},
+        {game->hitBossSound, game->hitBossBuffer},
+        {game->startSound, game->startBuffer},
+        {game->powerUpSound, game->powerUpBuffer},
+        {game->energyChargeSound, game->energyChargeBuffer},
+        {game->energyShieldSound, game->energyShieldBuffer},
+        {game->energyBulletSound, game->energyBulletBuffer},
+    };
+    for (const auto& cue : cues) {
+        EXPECT_EQ(cue.sound.getBuffer(), &cue.buffer);
+        EXPECT_GT(cue.buffer.getSampleCount(), 0u);
+    }
+}
+
+// Without any asset the game reports each missing picture and the font, and plays on.
+TEST(MissingAssets, PrintsTheSevenMessagesOnOneLineAndKeepsRunning)
+{
+    const fs::path repository = fs::current_path();
+    const fs::path empty = fs::temp_directory_path() / "zephyrion-no-assets";
+    fs::create_directories(empty);
+    fs::current_path(empty);
+
+    testing::internal::CaptureStdout();
+    {
+        Game game;
+        for (int i = 0; i < 3; ++i)
+            game.runIteration();
+        press(game, sf::Keyboard::Enter);
+        game.runIteration();
+        EXPECT_TRUE(game.running);
+        EXPECT_TRUE(game.window.isOpen());
+        std::fflush(stdout);
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    fs::current_path(repository);
+
+    EXPECT_EQ(printed,
+              "Player texture cannot load"
+              "cannot load font"
+              "cannot load titletexture"
+              "cannot load bgtexture"
+              "cannot load bg2texture"
+              "cannot load lifeinterfacetexture"
+              "cannot load esinterfacetexture");
+}
