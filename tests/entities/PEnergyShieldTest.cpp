@@ -1,0 +1,54 @@
+#include "AssetSandbox.h"
+#include "TestGame.h"
+
+#include "entities/PEnergyShield.h"
+
+#include <cstdio>
+#include <string>
+
+TEST(PEnergyShieldPicture, ReadsItsPictureAndShowsItsOwnFirstCell)
+{
+    AssetSandbox sandbox;
+    sandbox.writePicture("energyshield.png", 64, 33);
+    testing::internal::CaptureStdout();
+    PEnergyShield shield;
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(shield.texture.getSize(), sf::Vector2u(64, 33));
+    EXPECT_EQ(shield.sprite.getTextureRect(), sf::IntRect(0, 0, 32, 32));
+    EXPECT_EQ(shield.shieldFrame1, sf::IntRect(32, 0, 32, 32));
+    EXPECT_EQ(shield.tag, "shield");
+    EXPECT_EQ(shield.sprite.getScale(), sf::Vector2f(4, 4));
+    EXPECT_EQ(shield.hitbox.getRadius(), 64);
+    EXPECT_EQ(shield.hitbox.getOrigin(), sf::Vector2f(0, 0));
+}
+
+TEST(PEnergyShieldPicture, MissingPictureIsReportedWithTheShipsMessage)
+{
+    AssetSandbox sandbox;
+    testing::internal::CaptureStdout();
+    PEnergyShield shield;
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Player texture cannot load");
+    EXPECT_EQ(shield.sprite.getTextureRect(), shield.shieldFrame0);
+}
+
+TEST(PEnergyShieldAnimation, TogglesItsTwoCellsAndLeavesPlacingToTheWorldPass)
+{
+    PEnergyShield shield;
+    shield.sprite.setPosition(448, 768);
+    shield.hitbox.setPosition(448, 768);
+
+    advanceTime(0.15f);
+    shield.update();
+    EXPECT_EQ(shield.sprite.getTextureRect(), shield.shieldFrame0);
+
+    const sf::IntRect expected[] = {shield.shieldFrame1, shield.shieldFrame0, shield.shieldFrame1};
+    for (const sf::IntRect& cell : expected) {
+        advanceTime(0.2f);
+        shield.update();
+        EXPECT_EQ(shield.sprite.getTextureRect(), cell);
+    }
+    EXPECT_EQ(shield.sprite.getPosition(), sf::Vector2f(448, 768));
+    EXPECT_EQ(shield.hitbox.getPosition(), sf::Vector2f(448, 768));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Game.h"
+#include "entities/DynamicEntity.h"
+
+#include <vector>
+
+// Deletes and forgets whatever the passes queued, so that a test can look at
+// the output of one call at a time.
+inline void discardPending(Game& game)
+{
+    for (DynamicEntity* entity : game.pendingEntities)
+        delete entity;
+    game.pendingEntities.clear();
+}
+
+// The queued entities of class T, in queue order.
+template <class T>
+std::vector<T*> pendingOf(const Game& game)
+{
+    std::vector<T*> found;
+    for (DynamicEntity* entity : game.pendingEntities)
+        if (T* match = dynamic_cast<T*>(entity))
+            found.push_back(match);
+    return found;
+}
