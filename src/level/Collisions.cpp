@@ -1,3 +1,243 @@
 #include "core/Game.h"
 
-void Game::checkCollisions() {}
+#include "enemies/EntityBoom.h"
+#include "entities/PULaser.h"
+
+#include <SFML/Graphics/Color.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const sf::Vector2f noOffset(0, 0);
+const sf::Vector2f bossCentre(120, 120);
+// Four pixels above the weak spot's centre.
+const sf::Vector2f weakSpotPoint(32, 28);
+const sf::Vector2f parkingPoint(1500, 1900);
+
+// Circles that exactly touch do not collide. Each test point is the circle's
+// position plus an offset; the circle's origin plays no part.
+bool contact(const sf::CircleShape& a, sf::Vector2f offsetA, const sf::CircleShape& b, sf::Vector2f offsetB)
+{
+    const sf::Vector2f diff = (a.getPosition() + offsetA) - (b.getPosition() + offsetB);
+    const float reach = a.getRadius() + b.getRadius();
+    return reach * reach > diff.x * diff.x + diff.y * diff.y;
+}
+
+bool outsidePlayArea(const DynamicEntity& enemy)
+{
+    return enemy.x > 1124 || enemy.x < -100 || enemy.y > 1060 || enemy.y < -100;
+}
+
+void explodeAt(Game& game, float x, float y, bool playerExplosion)
+{
+    game.pendingEntities.push_back(new EntityBoom(x, y, playerExplosion));
+}
+
+void parkPlayer(Game& game)
+{
+    game.player->setX(parkingPoint.x);
+    game.player->setY(parkingPoint.y);
+}
+
+// Every contact runs this in full: after the first one the ship already
+// stands at the parking point, so later explosions appear there.
+void hitPlayer(Game& game)
+{
+    explodeAt(game, game.player->x, game.player->y, true);
+    parkPlayer(game);
+    game.player->hp -= 1;
+    game.laserWeapon = false;
+    game.tripleWeapon = false;
+    game.playerDying = true;
+    game.energy = 0;
+    game.levelMusic.stop();
+    game.bossMusic.stop();
+    game.deathSound.play();
+    game.deathClock.restart();
+}
+
+void scoreKill(Game& game, const DynamicEntity& victim)
+{
+    game.player->points += victim.points;
+    game.displayedScore = game.player->points;
+}
+
+void applyPowerUp(Game& game, std::int64_t kind)
+{
+    switch (kind) {
+    case Laser:
+        game.laserWeapon = true;
+        game.tripleWeapon = false;
+        game.powerUpSound.play();
+        game.player->points += 500;
+        break;
+    case Triple:
+        game.laserWeapon = false;
+        game.tripleWeapon = true;
+        game.powerUpSound.play();
+        game.player->points += 1000;
+        break;
+    case Life:
+        game.player->hp += 1;
+        game.powerUpSound.play();
+        break;
+    case XBlast:
+        for (DynamicEntity* enemy : game.entitiesWithTag("enemy")) {
+            enemy->alive = false;
+            explodeAt(game, enemy->x, enemy->y, false);
+            game.enemyBoomSound.play();
+        }
+        for (DynamicEntity* bullet : game.entitiesWithTag("enemybullet"))
+            bullet->alive = false;
+        game.powerUpSound.play();
+        game.player->points += 2500;
+        break;
+    case Energy:
+        game.energyChargeSound.play();
+        if (game.energy != 3)
+            game.energy += 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void shotHitsEnemy(Game& game, DynamicEntity& shot, DynamicEntity& enemy)
+{
+    if (enemy.hp == 1) {
+        enemy.alive = false;
+        explodeAt(game, enemy.x, enemy.y, false);
+        scoreKill(game, enemy);
+        game.enemyBoomSound.play();
+        // Drawn on every kill, even when the counter rule forbids the drop.
+        const int roll = std::rand() % 100 + 1;
+        if (roll < 4 && game.killCounter != 15)
+            game.dropPowerUp(enemy.getX(), enemy.getY());
+        game.killCounter += 1;
+        if (game.killCounter == 30) {
+            game.pendingEntities.push_back(new PULaser(enemy.getX(), enemy.getY(), Energy));
+            game.killCounter = 0;
+        }
+    } else {
+        enemy.hp -= 1;
+    }
+    shot.alive = false;
+    std::printf("CRASH\n");
+}
+
+void shotHitsWeakSpot(Game& game, DynamicEntity& shot, DynamicEntity& boss)
+{
+    if (boss.hp == 1) {
+        boss.alive = false;
+        explodeAt(game, boss.x, boss.y, false);
+        scoreKill(game, boss);
+        game.enemyBoomSound.play();
+        game.bossDefeated = true;
+        game.bossMusic.stop();
+        game.introMusic.play();
+        parkPlayer(game);
+        game.energy = 0;
+        game.laserWeapon = false;
+        game.tripleWeapon = false;
+        game.checkpoint1 = false;
+        game.checkpoint2 = false;
+    } else {
+        EntityBoom* flash = new EntityBoom(boss.x + 120, boss.y + 120, false);
+        flash->sprite.setColor(sf::Color::Blue);
+        game.pendingEntities.push_back(flash);
+        boss.hp -= 1;
+        game.hitBossSound.play();
+        std::printf("Yes");
+    }
+    shot.alive = false;
+    std::printf("CRASH\n");
+}
+
+} // namespace
+
+// No step looks at `alive`: whatever an earlier step culled, destroyed or
+// picked up still takes part in every later test of the pass.
+void Game::checkCollisions()
+{
+    // 1. Enemies that left the play area, by their own position.
+    for (DynamicEntity* enemy : entitiesWithTag("enemy"))
+        if (outsidePlayArea(*enemy))
+            enemy->alive = false;
+
+    // 2. Shots above the play area.
+    for (DynamicEntity* shot : entitiesWithTag("bullet"))
+        if (shot->y < -100)
+            shot->alive = false;
+
+    // 3. Enemy bullets below the play area.
+    for (DynamicEntity* bullet : entitiesWithTag("enemybullet"))
+        if (bullet->y > 1060)
+            bullet->alive = false;
+
+    // 4. Enemies against the player; the enemy is not harmed.
+    for (DynamicEntity* enemy : entitiesWithTag("enemy"))
+        if (contact(enemy->hitbox, noOffset, player->hitbox, noOffset))
+            hitPlayer(*this);
+
+    // 5. The boss's body against the player; the boss is not harmed.
+    for (DynamicEntity* boss : entitiesWithTag("boss"))
+        if (contact(boss->greenCircle, bossCentre, player->hitbox, noOffset))
+            hitPlayer(*this);
+
+    // 6. Enemy bullets against the player.
+    for (DynamicEntity* bullet : entitiesWithTag("enemybullet")) {
+        if (contact(bullet->hitbox, noOffset, player->hitbox, noOffset)) {
+            bullet->alive = false;
+            hitPlayer(*this);
+        }
+    }
+
+    // 7. Power-ups against the player, tested at their circle's corner.
+    for (DynamicEntity* powerUp : entitiesWithTag("powerup")) {
+        if (contact(powerUp->hitbox, noOffset, player->hitbox, noOffset)) {
+            powerUp->alive = false;
+            applyPowerUp(*this, powerUp->kind);
+        }
+    }
+
+    // 8. Shots against enemies.
+    for (DynamicEntity* shot : entitiesWithTag("bullet"))
+        for (DynamicEntity* enemy : entitiesWithTag("enemy"))
+            if (contact(shot->hitbox, noOffset, enemy->hitbox, noOffset))
+                shotHitsEnemy(*this, *shot, *enemy);
+
+    // 9. Shots against the boss: the body stops a shot, the weak spot is tested regardless.
+    for (DynamicEntity* shot : entitiesWithTag("bullet")) {
+        for (DynamicEntity* boss : entitiesWithTag("boss")) {
+            if (contact(shot->hitbox, noOffset, boss->hitbox, bossCentre))
+                shot->alive = false;
+            if (contact(shot->hitbox, noOffset, boss->redCircle, weakSpotPoint))
+                shotHitsWeakSpot(*this, *shot, *boss);
+        }
+    }
+
+    // 10. Shields against enemy bullets.
+    const sf::Vector2f shieldCentre(2 * shieldOffset, 2 * shieldOffset);
+    for (DynamicEntity* shield : entitiesWithTag("shield")) {
+        for (DynamicEntity* bullet : entitiesWithTag("enemybullet")) {
+            if (contact(shield->hitbox, shieldCentre, bullet->hitbox, noOffset)) {
+                bullet->alive = false;
+                energyBulletSound.play();
+                player->points += 50;
+            }
+        }
+    }
+
+    // 11. Shields against enemies: one touch destroys any enemy.
+    for (DynamicEntity* shield : entitiesWithTag("shield")) {
+        for (DynamicEntity* enemy : entitiesWithTag("enemy")) {
+            if (contact(shield->hitbox, shieldCentre, enemy->hitbox, noOffset)) {
+                enemy->alive = false;
+                explodeAt(*this, enemy->x, enemy->y, false);
+                scoreKill(*this, *enemy);
+            }
+        }
+    }
+}
