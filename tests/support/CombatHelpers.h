@@ -1,0 +1,88 @@
+#pragma once
+
+#include "TestGame.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Runs the test from an empty directory of its own, so a picture is found only
+// when the test has written it there.
+class ScratchDirectory {
+public:
+    ScratchDirectory() : previous(std::filesystem::current_path())
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zephyrion-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+        std::filesystem::current_path(path);
+    }
+
+    ~ScratchDirectory()
+    {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(path);
+    }
+
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+private:
+    std::filesystem::path previous;
+    std::filesystem::path path;
+};
+
+// Writes a plain PNG of the given size at a path relative to the working directory.
+inline void writePicture(const std::string& relativePath, unsigned width, unsigned height)
+{
+    std::filesystem::create_directories(std::filesystem::path(relativePath).parent_path());
+    sf::Image image;
+    image.create(width, height, sf::Color::Magenta);
+    ASSERT_TRUE(image.saveToFile(relativePath));
+}
+
+// What `action` writes to standard output.
+inline std::string outputOf(const std::function<void()>& action)
+{
+    testing::internal::CaptureStdout();
+    action();
+    std::fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+}
+
+// The first `count` numbers of rand() after srand(seed); the generator is
+// seeded again afterwards, so the code under test draws the same numbers.
+inline std::vector<int> randSequence(unsigned seed, int count)
+{
+    std::srand(seed);
+    std::vector<int> numbers;
+    for (int i = 0; i < count; ++i)
+        numbers.push_back(std::rand());
+    std::srand(seed);
+    return numbers;
+}
+
+// Takes the queued entities out of the game, leaving the pending list empty.
+inline std::vector<std::unique_ptr<DynamicEntity>> takePending(Game& game)
+{
+    std::vector<std::unique_ptr<DynamicEntity>> taken;
+    for (DynamicEntity* entity : game.pendingEntities)
+        taken.emplace_back(entity);
+    game.pendingEntities.clear();
+    return taken;
+}
+
+// A sixtieth of a second, one frame at the window's rate.
+inline constexpr float frameSeconds = 1.0f / 60;
+
+// One game frame of a single entity: time moves on by a frame, then it updates.
+inline void runFrame(DynamicEntity& entity, float seconds = frameSeconds)
+{
+    advanceTime(seconds);
+    entity.update();
+}
