@@ -1,0 +1,393 @@
+#include "ScreenStates.h"
+#include "TestGame.h"
+
+#include "entities/Player.h"
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class Still : public DynamicEntity {
+public:
+    void update() override {}
+};
+
+bool playing(const sf::SoundSource& cue)
+{
+    return cue.getStatus() == sf::SoundSource::Playing;
+}
+
+bool playing(const sf::Music& music)
+{
+    return music.getStatus() == sf::Music::Playing;
+}
+
+class Input : public GameTest {
+protected:
+    Input() { giveSilence(game->startBuffer); }
+
+    // Puts the game on a screen with one registered entity and a silent start cue.
+    Still* onScreen(Screen screen)
+    {
+        enterScreen(*game, screen);
+        game->startSound.stop();
+        return addEntity(*game, new Still());
+    }
+};
+
+} // namespace
+
+TEST_F(Input, EnterAndPMoveBetweenScreensOnlyWhereTheyApply)
+{
+    struct Case {
+        Screen from;
+        sf::Keyboard::Key key;
+        Screen to;
+        bool startsRun;
+        bool startCue;
+    };
+    // P pauses only a level run on screen: a pause taken on the title, game-over
+    // or congratulations screen would carry into the next run's intro, where P is
+    // refused, and leave the game stuck.
+    const Case cases[] = {
+        {Title, sf::Keyboard::Enter, Intro, true, true},
+        {TitleAfterGame, sf::Keyboard::Enter, Intro, true, true},
+        {Intro, sf::Keyboard::Enter, Intro, false, false},
+        {Play, sf::Keyboard::Enter, Play, false, false},
+        {Paused, sf::Keyboard::Enter, Paused, false, false},
+        {Dying, sf::Keyboard::Enter, Dying, false, false},
+        {GameOver, sf::Keyboard::Enter, TitleAfterGame, false, false},
+        {Congratulations, sf::Keyboard::Enter, TitleAfterGame, false, false},
+        {Title, sf::Keyboard::P, Title, false, false},
+        {TitleAfterGame, sf::Keyboard::P, TitleAfterGame, false, false},
+        {Intro, sf::Keyboard::P, Intro, false, false},
+        {Play, sf::Keyboard::P, Paused, false, true},
+        {Paused, sf::Keyboard::P, Play, false, true},
+        {Dying, sf::Keyboard::P, PausedDying, false, true},
+        {PausedDying, sf::Keyboard::P, Dying, false, true},
+        {GameOver, sf::Keyboard::P, GameOver, false, false},
+        {Congratulations, sf::Keyboard::P, Congratulations, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key == sf::Keyboard::Enter ? "Enter" : "P") + " on "
+                     + screenSetups[c.from].name);
+        Still* entity = onScreen(c.from);
+
+        press(*game, c.key);
+
+        EXPECT_EQ(screenFlags(*game), screenSetups[c.to].flags);
+        EXPECT_EQ(game->frameCount, c.startsRun ? -60 : screenSetups[c.from].frameCount);
+        EXPECT_EQ(entity->alive, !c.startsRun);
+        EXPECT_EQ(playing(game->startSound), c.startCue);
+        game->updateEntityLists();
+    }
+}
+
+TEST_F(Input, EnterStopsTheIntroMusicWhenLeavingTheTitleOrTheCongratulations)
+{
+    const std::pair<Screen, bool> cases[] = {
+        {Title, false},
+        {Congratulations, false},
+        {GameOver, true},
+    };
+    openSilence(game->introMusic);
+    for (const auto& [screen, stillPlaying] : cases) {
+        SCOPED_TRACE(screenSetups[screen].name);
+        onScreen(screen);
+        game->introMusic.play();
+        ASSERT_TRUE(playing(game->introMusic));
+
+        press(*game, sf::Keyboard::Enter);
+
+        EXPECT_EQ(playing(game->introMusic), stillPlaying);
+    }
+}
+
+TEST_F(Input, AGameAfterTheCongratulationsStartsAsOneAfterGameOver)
+{
+    // Each route leaves a finished game with all it gathered, then takes Enter twice.
+    const std::pair<const char*, void (*)(Game&)> routes[] = {
+        {"game over",
+         [](Game& game) {
+             enterScreen(game, Dying);
+             game.player->hp = 0;
+             game.deathClock.restart();
+             advanceTime(1.5f);
+             game.checkPlayerDeath();
+         }},
+        {"congratulations",
+         [](Game& game) {
+             enterScreen(game, Congratulations);
+             game.player->hp = 2;
+         }},
+    };
+    for (const auto& [name, finish] : routes) {
+        SCOPED_TRACE(name);
+        game->player->points = 48000;
+        game->player->setX(1500);
+        game->player->setY(1900);
+        game->energy = 2;
+        game->laserWeapon = true;
+        game->tripleWeapon = true;
+        game->checkpoint2 = true;
+        finish(*game);
+
+        press(*game, sf::Keyboard::Enter);
+        ASSERT_TRUE(game->titleScreen);
+        press(*game, sf::Keyboard::Enter);
+
+        EXPECT_EQ(screenFlags(*game), screenSetups[Intro].flags);
+        EXPECT_EQ(game->frameCount, -60);
+        EXPECT_EQ(game->player->hp, 3);
+        EXPECT_EQ(game->player->points, 0);
+        EXPECT_EQ(game->player->getX(), 480);
+        EXPECT_EQ(game->player->getY(), 800);
+        EXPECT_EQ(game->energy, 0);
+        EXPECT_FALSE(game->laserWeapon);
+        EXPECT_FALSE(game->tripleWeapon);
+        EXPECT_FALSE(game->checkpoint1);
+        EXPECT_FALSE(game->checkpoint2);
+    }
+}
+
+TEST_F(Input, TheDeathFollowUpComesPastOneSecondAndEndsTheGameWithoutLivesLeft)
+{
+    struct Case {
+        int livesLeft;
+        bool gameOver;
+    };
+    // Several hits in one frame can take the count below 0: that is no life left too.
+    const Case cases[] = {{2, false}, {1, false}, {0, true}, {-1, true}, {-2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("lives left " + std::to_string(c.livesLeft));
+        Still* entity = onScreen(Dying);
+        game->player->hp = c.livesLeft;
+        game->player->points = 700;
+        game->player->setX(1500);
+        game->player->setY(1900);
+        game->laserWeapon = true;
+        game->tripleWeapon = true;
+        game->checkpoint1 = true;
+        game->deathClock.restart();
+
+        advanceTime(1.0f);
+        game->checkPlayerDeath();
+        ASSERT_EQ(screenFlags(*game), screenSetups[Dying].flags);
+        ASSERT_EQ(game->player->getX(), 1500);
+        ASSERT_TRUE(entity->alive);
+
+        advanceTime(0.001f);
+        game->checkPlayerDeath();
+
+        EXPECT_EQ(screenFlags(*game), screenSetups[c.gameOver ? GameOver : Intro].flags);
+        EXPECT_FALSE(entity->alive);
+        EXPECT_EQ(game->player->getX(), 480);
+        EXPECT_EQ(game->player->getY(), 800);
+        EXPECT_FALSE(game->laserWeapon);
+        EXPECT_FALSE(game->tripleWeapon);
+        EXPECT_EQ(game->player->hp, c.gameOver ? 3 : c.livesLeft);
+        EXPECT_EQ(game->player->points, c.gameOver ? 0 : 700);
+        EXPECT_EQ(game->checkpoint1, !c.gameOver);
+        EXPECT_EQ(game->frameCount, c.gameOver ? screenSetups[Dying].frameCount : -60);
+        game->updateEntityLists();
+    }
+}
+
+TEST_F(Input, TheLevelScriptSeesMinus59AfterEitherKindOfRestart)
+{
+    const std::pair<const char*, void (*)(Game&)> restarts[] = {
+        {"respawn inside the logic frame",
+         [](Game& game) {
+             enterScreen(game, Dying);
+             game.deathClock.restart();
+             advanceTime(1.5f);
+         }},
+        {"Enter on the title",
+         [](Game& game) {
+             enterScreen(game, Title);
+             press(game, sf::Keyboard::Enter);
+         }},
+    };
+    for (const auto& [name, restart] : restarts) {
+        SCOPED_TRACE(name);
+        game->player->hp = 2;
+        restart(*game);
+
+        game->runIteration();
+
+        EXPECT_EQ(game->frameCount, -59);
+        EXPECT_TRUE(game->levelIntro);
+    }
+}
+
+TEST_F(Input, MovementKeysSetAndClearTheirOwnFlagOnEveryScreen)
+{
+    const std::pair<sf::Keyboard::Key, bool Player::*> keys[] = {
+        {sf::Keyboard::A, &Player::moveLeft},
+        {sf::Keyboard::D, &Player::moveRight},
+        {sf::Keyboard::W, &Player::moveUp},
+        {sf::Keyboard::S, &Player::moveDown},
+    };
+    const auto moveFlags = [&] {
+        const Player& ship = *game->player;
+        return std::make_tuple(ship.moveLeft, ship.moveRight, ship.moveUp, ship.moveDown);
+    };
+    for (Screen screen : {Title, Intro, Play, Paused, Dying, GameOver, Congratulations}) {
+        enterScreen(*game, screen);
+        for (const auto& [key, flag] : keys) {
+            SCOPED_TRACE(std::string(screenSetups[screen].name) + ", key " + std::to_string(key));
+
+            press(*game, key);
+            EXPECT_TRUE(game->player->*flag);
+            game->player->*flag = false;
+            EXPECT_EQ(moveFlags(), std::make_tuple(false, false, false, false));
+
+            game->player->*flag = true;
+            release(*game, key);
+            EXPECT_EQ(moveFlags(), std::make_tuple(false, false, false, false));
+            EXPECT_EQ(screenFlags(*game), screenSetups[screen].flags);
+        }
+    }
+}
+
+TEST_F(Input, OtherKeysReleasesAndTheMouseChangeNothing)
+{
+    enterScreen(*game, Play);
+    game->energy = 2;
+    advanceTime(3);
+    const auto observable = [&] {
+        const Player& ship = *game->player;
+        return std::make_tuple(screenFlags(*game) == screenSetups[Play].flags, game->running,
+                               game->frameCount, game->drawSprites, game->debugOverlay,
+                               game->energy, game->pendingEntities.size(), ship.moveLeft,
+                               ship.moveRight, ship.moveUp, ship.moveDown);
+    };
+    const auto before = observable();
+
+    std::vector<sf::Event> events;
+    for (sf::Keyboard::Key key : {sf::Keyboard::Space, sf::Keyboard::Up, sf::Keyboard::Q,
+                                  sf::Keyboard::Num1, sf::Keyboard::F2, sf::Keyboard::Numpad5})
+        events.push_back(keyEvent(sf::Event::KeyPressed, key));
+    for (sf::Keyboard::Key key : {sf::Keyboard::K, sf::Keyboard::L, sf::Keyboard::P,
+                                  sf::Keyboard::Enter, sf::Keyboard::F1, sf::Keyboard::Escape})
+        events.push_back(keyEvent(sf::Event::KeyReleased, key));
+    for (sf::Event::EventType type : {sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased,
+                                      sf::Event::MouseMoved, sf::Event::MouseWheelScrolled,
+                                      sf::Event::TextEntered, sf::Event::LostFocus}) {
+        sf::Event event{};
+        event.type = type;
+        events.push_back(event);
+    }
+    for (const sf::Event& event : events)
+        game->handleEvent(event);
+
+    EXPECT_EQ(observable(), before);
+    EXPECT_TRUE(game->shieldClock.getElapsedTime() >= sf::seconds(3));
+}
+
+TEST_F(Input, EscapeAndTheCloseButtonEndTheLoop)
+{
+    for (const sf::Event& event : {keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape),
+                                   sf::Event{sf::Event::Closed, {}}}) {
+        game->running = true;
+        game->handleEvent(event);
+        EXPECT_FALSE(game->running);
+    }
+}
+
+TEST_F(Input, KFiresOnEveryScreenButPausedAndCongratulations)
+{
+    const std::pair<Screen, bool> cases[] = {
+        {Title, true}, {Intro, true}, {Play, true}, {Dying, true}, {GameOver, true},
+        {Paused, false}, {PausedDying, false}, {Congratulations, false},
+    };
+    for (const auto& [screen, fires] : cases) {
+        SCOPED_TRACE(screenSetups[screen].name);
+        enterScreen(*game, screen);
+
+        press(*game, sf::Keyboard::K);
+
+        EXPECT_EQ(!game->pendingEntities.empty(), fires);
+        game->updateEntityLists();
+        game->killAll();
+        game->updateEntityLists();
+    }
+}
+
+TEST_F(Input, LRaisesAShieldOnlyUnpausedAndStrictlyAfterTwoSeconds)
+{
+    struct Case {
+        Screen screen;
+        float sinceLastShield;
+        bool raises;
+    };
+    const Case cases[] = {
+        {Play, 2.5f, true},       {Play, 2.0f, false}, {Play, 2.001f, true},
+        {Paused, 2.5f, false},    {PausedDying, 5, false},
+        {Dying, 2.5f, true},      {Intro, 2.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(screenSetups[c.screen].name) + " after "
+                     + std::to_string(c.sinceLastShield) + " s");
+        enterScreen(*game, c.screen);
+        game->energy = 2;
+        game->shieldClock.restart();
+        advanceTime(c.sinceLastShield);
+
+        press(*game, sf::Keyboard::L);
+
+        EXPECT_EQ(game->energy, c.raises ? 1 : 2);
+        EXPECT_EQ(game->shieldClock.getElapsedTime() == sf::Time::Zero, c.raises);
+        game->updateEntityLists();
+        game->killAll();
+        game->updateEntityLists();
+    }
+}
+
+TEST_F(Input, F1SwapsTheNormalAndTheDebugViewOnAnyScreen)
+{
+    for (Screen screen : {Title, Play, Paused, GameOver}) {
+        SCOPED_TRACE(screenSetups[screen].name);
+        enterScreen(*game, screen);
+
+        press(*game, sf::Keyboard::F1);
+        EXPECT_FALSE(game->drawSprites);
+        EXPECT_TRUE(game->debugOverlay);
+
+        press(*game, sf::Keyboard::F1);
+        EXPECT_TRUE(game->drawSprites);
+        EXPECT_FALSE(game->debugOverlay);
+        EXPECT_EQ(screenFlags(*game), screenSetups[screen].flags);
+    }
+}
+
+TEST_F(Input, TheIntroEndsWithTheBackgroundsBackInPlaceOnceTheCountIsNoLongerNegative)
+{
+    struct Case {
+        bool levelIntro;
+        int frameCount;
+        bool ends;
+    };
+    const Case cases[] = {{true, -1, false}, {true, 0, true}, {true, 7, true}, {false, 0, false}};
+    sf::Sprite* const layers[] = {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite,
+                                  &game->bg2SpriteNext};
+    const sf::Vector2f home[] = {{0, 0}, {0, -960}, {0, 0}, {0, -960}};
+    const sf::Vector2f moved(0, 333);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("intro " + std::to_string(c.levelIntro) + ", frame "
+                     + std::to_string(c.frameCount));
+        game->levelIntro = c.levelIntro;
+        game->frameCount = c.frameCount;
+        for (sf::Sprite* layer : layers)
+            layer->setPosition(moved);
+
+        game->resetBackground();
+
+        EXPECT_EQ(game->levelIntro, c.levelIntro && !c.ends);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(layers[i]->getPosition(), c.ends ? home[i] : moved) << "layer " << i;
+    }
+}
