@@ -148,6 +148,9 @@ public:
 
     // Rendering and heads-up display (Render.cpp).
     void render();
+    // What render draws in this state, bottom first: the screen's choice, kept
+    // apart from the drawing so that tests can read it.
+    std::vector<const sf::Drawable*> frameContents() const;
     void updateHud();
 
     // Player side (entities/).

@@ -1,0 +1,240 @@
+#include "ScreenStates.h"
+#include "TestGame.h"
+
+#include "entities/Player.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Still : public DynamicEntity {
+public:
+    void update() override {}
+};
+
+using Drawables = std::vector<const sf::Drawable*>;
+
+class Render : public GameTest {
+protected:
+    Still* first = addEntity(*game, new Still());
+    Still* second = addEntity(*game, new Still());
+
+    Drawables backgrounds() const
+    {
+        return {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite, &game->bg2SpriteNext};
+    }
+    Drawables sprites() const { return {&first->sprite, &second->sprite, &game->player->sprite}; }
+    Drawables circles() const
+    {
+        return {&first->hitbox,      &second->hitbox,      &first->redCircle, &second->redCircle,
+                &first->greenCircle, &second->greenCircle, &game->player->hitbox, &game->frameCountText};
+    }
+    Drawables hud() const
+    {
+        return {&game->lifeIcon, &game->livesText, &game->scoreText, &game->esLabelText,
+                &game->energyGauge};
+    }
+    Drawables pause() const { return {&game->pauseOverlay, &game->pauseText}; }
+};
+
+Drawables joined(std::initializer_list<Drawables> parts)
+{
+    Drawables all;
+    for (const Drawables& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The test run's software renderer keeps the frame in the back buffer after
+// display(), so the window's pixels can be read back once render returns.
+sf::Color pixelAt(const Game& game, unsigned int x, unsigned int y)
+{
+    sf::Texture copy;
+    copy.create(1024, 960);
+    copy.update(game.window);
+    return copy.copyToImage().getPixel(x, y);
+}
+
+} // namespace
+
+TEST_F(Render, EachScreenDrawsItsOwnContentsBottomFirst)
+{
+    struct Case {
+        Screen screen;
+        bool debugView;
+        Drawables expected;
+    };
+    const Case cases[] = {
+        {Intro, false, {&game->levelText}},
+        {GameOver, false, {&game->gameOverText}},
+        {Congratulations, false, {&game->congratsText}},
+        {Play, false, joined({backgrounds(), sprites(), hud()})},
+        {Play, true, joined({backgrounds(), circles(), hud()})},
+        {Dying, false, joined({backgrounds(), sprites(), hud()})},
+        {Paused, false, joined({backgrounds(), sprites(), hud(), pause()})},
+        {Paused, true, joined({backgrounds(), circles(), hud(), pause()})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(screenSetups[c.screen].name) + (c.debugView ? ", debug view" : ""));
+        enterScreen(*game, c.screen);
+        game->drawSprites = !c.debugView;
+        game->debugOverlay = c.debugView;
+
+        EXPECT_EQ(game->frameContents(), c.expected);
+    }
+}
+
+TEST_F(Render, APauseLeftOnAnotherScreenShowsThatScreenWithoutTheOverlay)
+{
+    for (Screen screen : {GameOver, Congratulations, Intro}) {
+        SCOPED_TRACE(screenSetups[screen].name);
+        enterScreen(*game, screen);
+        const Drawables unpaused = game->frameContents();
+        game->paused = true;
+
+        EXPECT_EQ(game->frameContents(), unpaused);
+    }
+}
+
+TEST_F(Render, PressStartIsHiddenUpToHalfASecondAndTheBlinkRestartsPastOneSecond)
+{
+    struct Step {
+        float advance;
+        bool shown;
+        float clockAfterRender;
+    };
+    // The frame that first finds the clock past a second still shows the text.
+    const Step steps[] = {
+        {0.5f, false, 0.5f}, {0.001f, true, 0.501f}, {0.499f, true, 1.0f},
+        {0.001f, true, 0},   {0.2f, false, 0.2f},
+    };
+    const Drawables title = {&game->titleSprite, &game->creditText, &game->hiScoreText};
+    const Drawables blinking = joined({title, {&game->pressStartText}});
+    game->blinkClock.restart();
+    for (const Step& step : steps) {
+        advanceTime(step.advance);
+        SCOPED_TRACE("clock at " + std::to_string(game->blinkClock.getElapsedTime().asSeconds()));
+
+        EXPECT_EQ(game->frameContents(), step.shown ? blinking : title);
+        game->render();
+        EXPECT_NEAR(game->blinkClock.getElapsedTime().asSeconds(), step.clockAfterRender, 1e-6);
+    }
+}
+
+TEST_F(Render, TheBlinkClockRunsOnAwayFromTheTitleSoPressStartShowsAtOnceOnReturn)
+{
+    enterScreen(*game, Play);
+    game->blinkClock.restart();
+    advanceTime(3);
+    game->render();
+    EXPECT_EQ(game->blinkClock.getElapsedTime(), sf::seconds(3));
+
+    enterScreen(*game, TitleAfterGame);
+    const Drawables contents = game->frameContents();
+    EXPECT_EQ(contents.back(), &game->pressStartText);
+}
+
+TEST_F(Render, EntitiesQueuedThisIterationAreNotDrawnAndDeadOnesStillAre)
+{
+    enterScreen(*game, Play);
+    first->alive = false;
+    auto* queued = new Still();
+    game->pendingEntities.push_back(queued);
+
+    EXPECT_EQ(game->frameContents(), joined({backgrounds(), sprites(), hud()}));
+}
+
+TEST_F(Render, TheHudWritesCounterLivesAndDisplayedScoreAndHoldsTheScoreAtZeroOnTheTitle)
+{
+    struct Case {
+        Screen screen;
+        int frameCount;
+        int lives;
+        int displayedScore;
+        const char* frameText;
+        const char* scoreText;
+    };
+    const Case cases[] = {
+        {Play, 125, 3, 4500, "F: 125", "4500"},
+        {Intro, -59, 2, 1234567, "F: -59", "1234567"},
+        {GameOver, 300, 3, 80, "F: 300", "80"},
+        {Title, 0, 3, 80, "F: 0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(screenSetups[c.screen].name);
+        enterScreen(*game, c.screen);
+        game->frameCount = c.frameCount;
+        game->player->hp = c.lives;
+        game->player->points = 999;
+        game->displayedScore = c.displayedScore;
+
+        game->updateHud();
+
+        EXPECT_EQ(game->frameCountText.getString(), c.frameText);
+        EXPECT_EQ(game->livesText.getString(), std::to_string(c.lives));
+        EXPECT_EQ(game->scoreText.getString(), c.scoreText);
+        EXPECT_EQ(game->displayedScore, c.screen == Title ? 0 : c.displayedScore);
+    }
+}
+
+TEST_F(Render, TheGaugeShowsOneCellPerChargeAndKeepsItsCellForOtherValues)
+{
+    struct Case {
+        int energy;
+        sf::IntRect cell;
+    };
+    const sf::IntRect full(0, 0, 15, 3);
+    const Case cases[] = {
+        {3, full},
+        {4, full},
+        {0, {0, 0, 0, 0}},
+        {-1, {0, 0, 0, 0}},
+        {1, {0, 0, 5, 3}},
+        {2, {0, 0, 10, 3}},
+        {7, {0, 0, 10, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("energy " + std::to_string(c.energy));
+        game->energy = c.energy;
+
+        game->updateHud();
+
+        EXPECT_EQ(game->energyGauge.getTextureRect(), c.cell);
+    }
+}
+
+TEST_F(Render, TheFrameIsClearedToBlackThenDrawnWithThePauseOverlayOnTop)
+{
+    struct Case {
+        const char* name;
+        bool debugView;
+        bool paused;
+        sf::Uint8 level;
+    };
+    // 255 under an overlay of alpha 180 keeps 75; the last frame shows the clear.
+    const Case cases[] = {
+        {"debug view", true, false, 255},
+        {"debug view, paused", true, true, 75},
+        {"normal view", false, false, 0},
+    };
+    enterScreen(*game, Play);
+    // The background pictures would cover the whole window.
+    for (sf::Sprite* layer : {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite,
+                              &game->bg2SpriteNext})
+        layer->setPosition(0, 5000);
+    game->player->hitbox.setPosition(500, 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->drawSprites = !c.debugView;
+        game->debugOverlay = c.debugView;
+        game->paused = c.paused;
+
+        game->render();
+
+        EXPECT_EQ(pixelAt(*game, 524, 200), sf::Color(c.level, c.level, c.level));
+        EXPECT_EQ(pixelAt(*game, 100, 400), sf::Color::Black);
+    }
+}
