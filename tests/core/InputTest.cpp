@@ -391,3 +391,20 @@ TEST_F(Input, TheIntroEndsWithTheBackgroundsBackInPlaceOnceTheCountIsNoLongerNeg
             EXPECT_EQ(layers[i]->getPosition(), c.ends ? home[i] : moved) << "layer " << i;
     }
 }
+
+TEST_F(Input, EnterLeadsFromTheTitleThroughSixtyFramesOfIntroIntoPlay)
+{
+    game->window.setFramerateLimit(0);
+    press(*game, sf::Keyboard::Enter);
+
+    for (int frame = -59; frame < 0; ++frame) {
+        game->runIteration();
+        ASSERT_EQ(game->frameCount, frame);
+        ASSERT_TRUE(game->levelIntro);
+    }
+    game->runIteration();
+
+    EXPECT_EQ(game->frameCount, 0);
+    EXPECT_EQ(screenFlags(*game), screenSetups[Play].flags);
+    EXPECT_EQ(game->bg1SpriteNext.getPosition(), sf::Vector2f(0, -960));
+}
