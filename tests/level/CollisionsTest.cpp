@@ -1,0 +1,597 @@
+#include "Probe.h"
+#include "SceneHelpers.h"
+#include "TestGame.h"
+
+#include "enemies/EntityBoom.h"
+#include "entities/PULaser.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Where the ship's circle stands when the ship is at its start point (480, 800).
+const sf::Vector2f shipCircle(511, 836);
+const sf::Vector2f faraway(-5000, -5000);
+
+// The pictures of the explosions may be missing while the art is being made;
+// their load messages are not this pass's output.
+std::string passWords(std::string output)
+{
+    for (const std::string noise : {"cannot load Enemy texture", "Player texture cannot load"})
+        for (std::size_t at = output.find(noise); at != std::string::npos; at = output.find(noise))
+            output.erase(at, noise.size());
+    return output;
+}
+
+// How many numbers were drawn from rand() since srand(seed).
+int drawsSince(unsigned seed)
+{
+    const int next = std::rand();
+    std::srand(seed);
+    for (int drawn = 0; drawn < 100; ++drawn)
+        if (std::rand() == next)
+            return drawn;
+    return -1;
+}
+
+// The first seed whose draws satisfy `wanted`.
+unsigned seedWhere(const std::function<bool()>& wanted)
+{
+    for (unsigned seed = 1;; ++seed) {
+        std::srand(seed);
+        if (wanted())
+            return seed;
+    }
+}
+
+template <class Source>
+bool playing(const Source& cue)
+{
+    return cue.getStatus() == sf::Sound::Playing;
+}
+
+class CollisionsTest : public GameTest {
+protected:
+    void SetUp() override { game->player->hitbox.setPosition(shipCircle); }
+
+    // A registered entity of `tag` at `at`, its circle there too.
+    Probe* put(const std::string& tag, sf::Vector2f at, float radius, int hp = 1, int points = 0)
+    {
+        Probe* entity = addEntity(*game, new Probe(tag));
+        entity->x = at.x;
+        entity->y = at.y;
+        entity->hitbox.setRadius(radius);
+        entity->hitbox.setPosition(at);
+        entity->hp = hp;
+        entity->points = points;
+        return entity;
+    }
+
+    // A boss at `corner` with its three circles where its own update puts them
+    // while it shows its first picture.
+    Probe* putBoss(sf::Vector2f corner, int hp)
+    {
+        Probe* boss = put("boss", corner, 120, hp);
+        boss->hitbox.setPosition(corner + sf::Vector2f(10, -30));
+        boss->greenCircle.setRadius(120);
+        boss->greenCircle.setPosition(corner + sf::Vector2f(10, 0));
+        boss->redCircle.setRadius(32);
+        boss->redCircle.setPosition(corner + sf::Vector2f(95, 160));
+        return boss;
+    }
+
+    std::string collide()
+    {
+        testing::internal::CaptureStdout();
+        game->checkCollisions();
+        std::fflush(stdout);
+        return passWords(testing::internal::GetCapturedStdout());
+    }
+
+    void clearScene()
+    {
+        discardPending(*game);
+        game->killAll();
+        game->updateEntityLists();
+    }
+};
+
+} // namespace
+
+TEST_F(CollisionsTest, CirclesThatExactlyTouchDoNotCollide)
+{
+    struct Case {
+        float enemyRadius;
+        sf::Vector2f offset;
+        bool hits;
+    };
+    // The ship's radius is 24.
+    const Case cases[] = {
+        {32, {56, 0}, false},
+        {32, {55.99f, 0}, true},
+        {32, {0, -56}, false},
+        {32, {0, -55.99f}, true},
+        {26, {30, 40}, false},
+        {26, {30, 39.9f}, true},
+        {26, {-30, -40}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y);
+        game->player->hp = 3;
+        put("enemy", shipCircle + c.offset, c.enemyRadius);
+        collide();
+        EXPECT_EQ(game->player->hp, c.hits ? 2 : 3);
+        clearScene();
+    }
+}
+
+TEST_F(CollisionsTest, EachPairIsTestedFromItsOwnTestPoints)
+{
+    struct Case {
+        const char* step;
+        sf::Vector2f offset; // from the placed circle's position to its test point
+        float reach;         // the two radii together
+        // Places the offset circle at `circleAt` and its partner's at `partnerAt`.
+        std::function<void(sf::Vector2f circleAt, sf::Vector2f partnerAt)> build;
+        std::function<bool(Game&)> reacted;
+    };
+    Probe* partner = nullptr;
+    Probe* owner = nullptr;
+    const Case cases[] = {
+        {"boss body against the player", {120, 120}, 144,
+         [&](sf::Vector2f at, sf::Vector2f partnerAt) {
+             owner = putBoss(faraway, 100);
+             owner->greenCircle.setPosition(at);
+             game->player->hitbox.setPosition(partnerAt);
+         },
+         [](Game& g) { return g.player->hp < 3; }},
+        {"power-up against the player", {0, 0}, 44,
+         [&](sf::Vector2f at, sf::Vector2f partnerAt) {
+             owner = put("powerup", at, 20);
+             game->player->hitbox.setPosition(partnerAt);
+         },
+         [&](Game&) { return !owner->alive; }},
+        {"shot against the boss body", {120, 120}, 124,
+         [&](sf::Vector2f at, sf::Vector2f partnerAt) {
+             owner = putBoss(faraway, 100);
+             owner->hitbox.setPosition(at);
+             partner = put("bullet", partnerAt, 4);
+         },
+         [&](Game&) { return !partner->alive; }},
+        {"shot against the weak spot", {32, 28}, 36,
+         [&](sf::Vector2f at, sf::Vector2f partnerAt) {
+             owner = putBoss(faraway, 100);
+             owner->redCircle.setPosition(at);
+             partner = put("bullet", partnerAt, 4);
+         },
+         [&](Game&) { return owner->hp == 99; }},
+        {"shield against an enemy bullet", {64, 64}, 72,
+         [&](sf::Vector2f at, sf::Vector2f partnerAt) {
+             put("shield", at, 64);
+             partner = put("enemybullet", partnerAt, 8);
+         },
+         [&](Game&) { return !partner->alive; }},
+        {"shield against an enemy", {64, 64}, 96,
+         [&](sf::Vector2f at, sf::Vector2f partnerAt) {
+             put("shield", at, 64);
+             partner = put("enemy", partnerAt, 32);
+         },
+         [&](Game&) { return !partner->alive; }},
+    };
+    const sf::Vector2f circleAt(300, 300);
+    const sf::Vector2f sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const Case& c : cases) {
+        for (const sf::Vector2f side : sides) {
+            // Half a pixel inside the reach on every side pins the test point
+            // to within half a pixel; exactly at the reach nothing happens.
+            for (const float distance : {c.reach - 0.5f, c.reach}) {
+                SCOPED_TRACE(testing::Message() << c.step << " from side " << side.x << ", " << side.y
+                                                << " at " << distance);
+                game->player->hp = 3;
+                game->player->hitbox.setPosition(faraway);
+                c.build(circleAt, circleAt + c.offset + side * distance);
+                collide();
+                EXPECT_EQ(c.reacted(*game), distance < c.reach);
+                clearScene();
+            }
+        }
+    }
+}
+
+TEST_F(CollisionsTest, CullsByTheEntitysOwnPositionAtTheEdgesOfThePlayArea)
+{
+    struct Case {
+        const char* tag;
+        sf::Vector2f position;
+        bool culled;
+    };
+    const Case cases[] = {
+        {"enemy", {1124, 500}, false},    {"enemy", {1124.5f, 500}, true},
+        {"enemy", {-100, 500}, false},    {"enemy", {-100.5f, 500}, true},
+        {"enemy", {500, 1060}, false},    {"enemy", {500, 1060.5f}, true},
+        {"enemy", {500, -100}, false},    {"enemy", {500, -100.5f}, true},
+        {"bullet", {500, -100}, false},   {"bullet", {500, -100.5f}, true},
+        {"bullet", {5000, 5000}, false},  {"enemybullet", {500, 1060}, false},
+        {"enemybullet", {500, 1060.5f}, true}, {"enemybullet", {-5000, -5000}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tag << " at " << c.position.x << ", " << c.position.y);
+        Probe* entity = put(c.tag, c.position, 0);
+        // The circle is not what is compared.
+        entity->hitbox.setPosition(200, 200);
+        collide();
+        EXPECT_EQ(entity->alive, !c.culled);
+        clearScene();
+    }
+}
+
+TEST_F(CollisionsTest, TwoShotsOnAOneHitEnemyBothDestroyItAndScoreIt)
+{
+    const unsigned seed = seedWhere([] { return std::rand() % 100 + 1 >= 4 && std::rand() % 100 + 1 >= 4; });
+    Probe* enemy = put("enemy", {300, 300}, 32, 1, 100);
+    Probe* first = put("bullet", {310, 310}, 4);
+    Probe* second = put("bullet", {320, 320}, 4);
+
+    std::srand(seed);
+    EXPECT_EQ(collide(), "CRASH\nCRASH\n");
+
+    EXPECT_EQ(drawsSince(seed), 2) << "one drop roll per kill";
+    EXPECT_FALSE(enemy->alive);
+    EXPECT_FALSE(first->alive);
+    EXPECT_FALSE(second->alive);
+    EXPECT_EQ(game->player->points, 200);
+    EXPECT_EQ(game->displayedScore, 200);
+    EXPECT_EQ(game->killCounter, 2);
+    const std::vector<EntityBoom*> booms = pendingOf<EntityBoom>(*game);
+    ASSERT_EQ(booms.size(), 2u);
+    for (const EntityBoom* boom : booms) {
+        EXPECT_EQ(sf::Vector2f(boom->x, boom->y), sf::Vector2f(300, 300));
+        EXPECT_FALSE(boom->playerExplosion);
+    }
+    EXPECT_TRUE(playing(game->enemyBoomSound));
+}
+
+TEST_F(CollisionsTest, EnemiesWithMoreThanOneHitPointLoseOneAndGiveNothing)
+{
+    const unsigned seed = seedWhere([] { return std::rand() % 100 + 1 >= 4; });
+    // One shot over two enemies of two hit points each: both are hit.
+    Probe* bomber = put("enemy", {300, 300}, 32, 2, 1000);
+    Probe* other = put("enemy", {330, 300}, 32, 2, 1000);
+    put("bullet", {315, 300}, 4);
+
+    std::srand(seed);
+    EXPECT_EQ(collide(), "CRASH\nCRASH\n");
+    EXPECT_EQ(drawsSince(seed), 0);
+    EXPECT_EQ(bomber->hp, 1);
+    EXPECT_EQ(other->hp, 1);
+    EXPECT_TRUE(bomber->alive);
+    EXPECT_EQ(game->player->points, 0);
+    EXPECT_EQ(game->killCounter, 0);
+    EXPECT_TRUE(game->pendingEntities.empty());
+    EXPECT_FALSE(playing(game->enemyBoomSound));
+
+    // The next shot destroys the bomber.
+    game->updateEntityLists();
+    other->alive = false;
+    put("bullet", {290, 300}, 4);
+    std::srand(seed);
+    EXPECT_EQ(collide(), "CRASH\n");
+    EXPECT_FALSE(bomber->alive);
+    EXPECT_EQ(game->player->points, 1000);
+    EXPECT_EQ(game->displayedScore, 1000);
+    EXPECT_EQ(game->killCounter, 1);
+    EXPECT_EQ(pendingOf<EntityBoom>(*game).size(), 1u);
+}
+
+TEST_F(CollisionsTest, TheBossBodyStopsShotsAndOnlyTheWeakSpotTakesDamage)
+{
+    const sf::Vector2f corner(300, 100);
+    struct Case {
+        const char* where;
+        sf::Vector2f shotAt;
+        int hpAfter;
+        const char* output;
+        bool flash;
+    };
+    const Case cases[] = {
+        {"body centre, outside the weak spot", corner + sf::Vector2f(130, 90), 100, "", false},
+        {"weak spot, inside the body too", corner + sf::Vector2f(127, 188), 99, "YesCRASH\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Probe* boss = putBoss(corner, 100);
+        Probe* shot = put("bullet", c.shotAt, 4);
+        game->hitBossSound.stop();
+
+        EXPECT_EQ(collide(), c.output);
+        EXPECT_FALSE(shot->alive);
+        EXPECT_TRUE(boss->alive);
+        EXPECT_EQ(boss->hp, c.hpAfter);
+        EXPECT_EQ(playing(game->hitBossSound), c.flash);
+        const std::vector<EntityBoom*> booms = pendingOf<EntityBoom>(*game);
+        ASSERT_EQ(booms.size(), c.flash ? 1u : 0u);
+        if (c.flash) {
+            EXPECT_EQ(sf::Vector2f(booms[0]->x, booms[0]->y), corner + sf::Vector2f(120, 120));
+            EXPECT_EQ(booms[0]->sprite.getColor(), sf::Color::Blue);
+        }
+        clearScene();
+    }
+}
+
+TEST_F(CollisionsTest, TheLastHitOnTheWeakSpotWinsTheLevel)
+{
+    const sf::Vector2f corner(300, 100);
+    Probe* boss = putBoss(corner, 1);
+    boss->points = 7;
+    put("bullet", corner + sf::Vector2f(127, 188), 4);
+    game->player->points = 100;
+    game->energy = 2;
+    game->laserWeapon = true;
+    game->tripleWeapon = true;
+    game->checkpoint1 = true;
+    game->checkpoint2 = true;
+
+    EXPECT_EQ(collide(), "CRASH\n");
+
+    EXPECT_FALSE(boss->alive);
+    EXPECT_TRUE(game->bossDefeated);
+    EXPECT_EQ(game->player->points, 107);
+    EXPECT_EQ(game->displayedScore, 107);
+    EXPECT_EQ(sf::Vector2f(game->player->x, game->player->y), sf::Vector2f(1500, 1900));
+    EXPECT_EQ(game->player->hp, 3);
+    EXPECT_EQ(game->energy, 0);
+    EXPECT_FALSE(game->laserWeapon);
+    EXPECT_FALSE(game->tripleWeapon);
+    EXPECT_FALSE(game->checkpoint1);
+    EXPECT_FALSE(game->checkpoint2);
+    const std::vector<EntityBoom*> booms = pendingOf<EntityBoom>(*game);
+    ASSERT_EQ(booms.size(), 1u);
+    EXPECT_EQ(sf::Vector2f(booms[0]->x, booms[0]->y), corner);
+    EXPECT_EQ(booms[0]->sprite.getColor(), sf::Color::White);
+    EXPECT_TRUE(playing(game->introMusic));
+    EXPECT_FALSE(playing(game->bossMusic));
+}
+
+TEST_F(CollisionsTest, EveryHazardTouchingTheShipInOnePassCostsALife)
+{
+    game->energy = 2;
+    game->tripleWeapon = true;
+    game->levelMusic.play();
+    advanceTime(3);
+    Probe* enemy = put("enemy", shipCircle, 32);
+    Probe* bullet = put("enemybullet", shipCircle, 8);
+    putBoss(shipCircle - sf::Vector2f(120, 120), 100)->greenCircle.setPosition(shipCircle - sf::Vector2f(120, 120));
+
+    collide();
+
+    EXPECT_EQ(game->player->hp, 0);
+    EXPECT_TRUE(enemy->alive) << "an enemy is not harmed by touching the ship";
+    EXPECT_FALSE(bullet->alive);
+    EXPECT_TRUE(game->playerDying);
+    EXPECT_EQ(game->energy, 0);
+    EXPECT_FALSE(game->tripleWeapon);
+    EXPECT_EQ(game->deathClock.getElapsedTime(), sf::Time::Zero);
+    EXPECT_EQ(sf::Vector2f(game->player->x, game->player->y), sf::Vector2f(1500, 1900));
+    const std::vector<EntityBoom*> booms = pendingOf<EntityBoom>(*game);
+    ASSERT_EQ(booms.size(), 3u);
+    const sf::Vector2f places[] = {{480, 800}, {1500, 1900}, {1500, 1900}};
+    for (std::size_t i = 0; i < booms.size(); ++i) {
+        EXPECT_EQ(sf::Vector2f(booms[i]->x, booms[i]->y), places[i]);
+        EXPECT_TRUE(booms[i]->playerExplosion);
+    }
+    EXPECT_FALSE(playing(game->levelMusic));
+    EXPECT_TRUE(playing(game->deathSound));
+}
+
+TEST_F(CollisionsTest, APickupTakesEffectAfterAFatalHitOfTheSamePass)
+{
+    game->player->hp = 1;
+    put("enemy", shipCircle, 32);
+    Probe* pickup = put("powerup", shipCircle, 20);
+    pickup->kind = Laser;
+
+    collide();
+
+    EXPECT_EQ(game->player->hp, 0);
+    EXPECT_TRUE(game->playerDying);
+    EXPECT_FALSE(pickup->alive);
+    EXPECT_TRUE(game->laserWeapon);
+    EXPECT_EQ(game->player->points, 500);
+}
+
+TEST_F(CollisionsTest, PickupEffectsByKind)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        int energyBefore;
+        bool laser, triple;
+        int hp, points, energy;
+        sf::Sound Game::*cue;
+    };
+    // Both weapons start set, to show which flags each kind touches.
+    const Case cases[] = {
+        {"Laser", Laser, 1, true, false, 3, 500, 1, &Game::powerUpSound},
+        {"Triple", Triple, 1, false, true, 3, 1000, 1, &Game::powerUpSound},
+        {"Life", Life, 1, true, true, 4, 0, 1, &Game::powerUpSound},
+        {"Energy", Energy, 1, true, true, 3, 0, 2, &Game::energyChargeSound},
+        {"Energy when full", Energy, 3, true, true, 3, 0, 3, &Game::energyChargeSound},
+        {"unknown kind", 0, 1, true, true, 3, 0, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->player->hp = 3;
+        game->player->points = 0;
+        game->energy = c.energyBefore;
+        game->laserWeapon = true;
+        game->tripleWeapon = true;
+        game->powerUpSound.stop();
+        game->energyChargeSound.stop();
+        Probe* pickup = put("powerup", shipCircle, 20);
+        pickup->kind = c.kind;
+
+        collide();
+
+        EXPECT_FALSE(pickup->alive);
+        EXPECT_EQ(game->laserWeapon, c.laser);
+        EXPECT_EQ(game->tripleWeapon, c.triple);
+        EXPECT_EQ(game->player->hp, c.hp);
+        EXPECT_EQ(game->player->points, c.points);
+        EXPECT_EQ(game->energy, c.energy);
+        EXPECT_EQ(game->displayedScore, 0) << "pickup points reach the display only with the next kill";
+        EXPECT_EQ(playing(game->powerUpSound), c.cue == &Game::powerUpSound);
+        EXPECT_EQ(playing(game->energyChargeSound), c.cue == &Game::energyChargeSound);
+        clearScene();
+    }
+}
+
+TEST_F(CollisionsTest, XBlastClearsEnemiesAndTheirBulletsButNotTheBossForItsOwnPointsOnly)
+{
+    const unsigned seed = 5;
+    Probe* eye = put("enemy", {100, 100}, 24, 100, 10000);
+    Probe* cannon = put("enemy", {700, 300}, 32, 1, 250);
+    Probe* bullet = put("enemybullet", {400, 400}, 8);
+    Probe* boss = putBoss({300, 100}, 100);
+    Probe* pickup = put("powerup", shipCircle, 20);
+    pickup->kind = XBlast;
+
+    std::srand(seed);
+    collide();
+
+    EXPECT_EQ(drawsSince(seed), 0);
+    EXPECT_FALSE(eye->alive);
+    EXPECT_FALSE(cannon->alive);
+    EXPECT_FALSE(bullet->alive);
+    EXPECT_TRUE(boss->alive);
+    EXPECT_EQ(boss->hp, 100);
+    EXPECT_EQ(game->player->points, 2500);
+    EXPECT_EQ(game->displayedScore, 0);
+    EXPECT_EQ(game->killCounter, 0);
+    const std::vector<EntityBoom*> booms = pendingOf<EntityBoom>(*game);
+    ASSERT_EQ(booms.size(), 2u);
+    EXPECT_EQ(sf::Vector2f(booms[0]->x, booms[0]->y), sf::Vector2f(100, 100));
+    EXPECT_EQ(sf::Vector2f(booms[1]->x, booms[1]->y), sf::Vector2f(700, 300));
+    EXPECT_EQ(game->pendingEntities.size(), 2u) << "nothing is dropped";
+}
+
+TEST_F(CollisionsTest, TheShieldDestroysWhatItTouchesAndScoresIt)
+{
+    // The ship at (480, 800): the shield's circle at (448, 768) counts from (512, 832).
+    const sf::Vector2f shieldCentre(512, 832);
+    struct Case {
+        const char* name;
+        bool withEnemy;
+        int points;
+        int displayed;
+    };
+    const Case cases[] = {
+        {"an enemy bullet alone reaches the score, not the display", false, 50, 0},
+        {"an enemy of any strength copies the score to the display", true, 10050, 10050},
+    };
+    const unsigned seed = 9;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->player->points = 0;
+        game->displayedScore = 0;
+        game->energyBulletSound.stop();
+        put("shield", {448, 768}, 64);
+        // Both touch the shield and stay clear of the ship's own circle.
+        Probe* bullet = put("enemybullet", shieldCentre + sf::Vector2f(70, 0), 8);
+        Probe* eye = c.withEnemy ? put("enemy", shieldCentre + sf::Vector2f(0, -80), 24, 100, 10000) : nullptr;
+
+        std::srand(seed);
+        EXPECT_EQ(collide(), "");
+
+        EXPECT_EQ(game->player->hp, 3);
+        EXPECT_FALSE(bullet->alive);
+        EXPECT_TRUE(playing(game->energyBulletSound));
+        EXPECT_EQ(game->player->points, c.points);
+        EXPECT_EQ(game->displayedScore, c.displayed);
+        EXPECT_EQ(game->killCounter, 0);
+        EXPECT_EQ(drawsSince(seed), 0);
+        if (eye) {
+            EXPECT_FALSE(eye->alive);
+            const std::vector<EntityBoom*> booms = pendingOf<EntityBoom>(*game);
+            ASSERT_EQ(booms.size(), 1u);
+            EXPECT_EQ(sf::Vector2f(booms[0]->x, booms[0]->y), sf::Vector2f(eye->x, eye->y));
+            EXPECT_FALSE(booms[0]->playerExplosion);
+            EXPECT_FALSE(playing(game->enemyBoomSound));
+        }
+        clearScene();
+    }
+}
+
+TEST_F(CollisionsTest, KillCounterRulesForRandomAndEnergyPickups)
+{
+    // A lucky roll drops a pickup (its c gives one); an unlucky one does not.
+    const unsigned lucky = seedWhere([] {
+        const int roll = std::rand() % 100 + 1;
+        const int c = std::rand() % 50 + 1;
+        return roll < 4 && c != 4 && c != 10 && c != 20;
+    });
+    const unsigned unlucky = seedWhere([] { return std::rand() % 100 + 1 >= 4; });
+    struct Case {
+        int counterBefore;
+        unsigned seed;
+        bool randomDrop;
+        bool energyDrop;
+        int counterAfter;
+        int draws;
+    };
+    const Case cases[] = {
+        {14, lucky, true, false, 15, 2},
+        {15, lucky, false, false, 16, 1},
+        {29, unlucky, false, true, 0, 1},
+        {29, lucky, true, true, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "counter " << c.counterBefore << (c.seed == lucky ? ", lucky" : ", unlucky"));
+        game->killCounter = c.counterBefore;
+        put("enemy", {300, 300}, 32, 1, 100);
+        put("bullet", {300, 300}, 4);
+
+        std::srand(c.seed);
+        collide();
+
+        EXPECT_EQ(drawsSince(c.seed), c.draws);
+        EXPECT_EQ(game->killCounter, c.counterAfter);
+        const std::vector<PULaser*> pickups = pendingOf<PULaser>(*game);
+        ASSERT_EQ(pickups.size(), (c.randomDrop ? 1u : 0u) + (c.energyDrop ? 1u : 0u));
+        for (const PULaser* pickup : pickups)
+            EXPECT_EQ(sf::Vector2f(pickup->x, pickup->y), sf::Vector2f(300, 300));
+        if (c.randomDrop) {
+            EXPECT_NE(pickups.front()->kind, Energy);
+        }
+        if (c.energyDrop) {
+            EXPECT_EQ(pickups.back()->kind, Energy);
+        }
+        clearScene();
+    }
+}
+
+TEST_F(CollisionsTest, WhatAnEarlierStepMarkedDeadStillTakesPartInLaterSteps)
+{
+    // Culled in step 1, it still hurts the ship in step 4.
+    Probe* leaving = put("enemy", {500, 1061}, 32);
+    leaving->hitbox.setPosition(shipCircle);
+    collide();
+    EXPECT_FALSE(leaving->alive);
+    EXPECT_EQ(game->player->hp, 2);
+    clearScene();
+
+    // Blown up by the pickup in step 7, it is still shot down and scored in step 8.
+    game->player->hitbox.setPosition(shipCircle);
+    Probe* blasted = put("enemy", {300, 300}, 32, 1, 100);
+    Probe* pickup = put("powerup", shipCircle, 20);
+    pickup->kind = XBlast;
+    put("bullet", {300, 300}, 4);
+    EXPECT_EQ(collide(), "CRASH\n");
+    EXPECT_FALSE(blasted->alive);
+    EXPECT_EQ(game->player->points, 2600);
+    EXPECT_EQ(game->displayedScore, 2600);
+    EXPECT_EQ(game->killCounter, 1);
+}
