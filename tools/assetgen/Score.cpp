@@ -1,0 +1,302 @@
+#include "Score.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+namespace score {
+namespace {
+
+constexpr double kEpsilon = 1e-9;
+
+bool isLength(const std::string& token)
+{
+    return !token.empty() && std::isdigit(static_cast<unsigned char>(token[0]));
+}
+
+double parseLength(const std::string& token)
+{
+    std::size_t used = 0;
+    int value = 0;
+    try {
+        value = std::stoi(token, &used);
+    } catch (const std::exception&) {
+        throw std::invalid_argument("bad length '" + token + "'");
+    }
+    const std::string rest = token.substr(used);
+    if (value < 1 || value > 64 || (rest != "" && rest != "."))
+        throw std::invalid_argument("bad length '" + token + "'");
+    return 4.0 / value * (rest == "." ? 1.5 : 1.0);
+}
+
+int pitchClass(const std::string& text, std::size_t& used)
+{
+    static const std::map<char, int> letters{
+        {'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
+    const auto letter = text.empty() ? letters.end() : letters.find(text[0]);
+    if (letter == letters.end())
+        throw std::invalid_argument("bad note '" + text + "'");
+    int semitone = letter->second;
+    used = 1;
+    if (text.size() > 1 && (text[1] == '#' || text[1] == 'b')) {
+        semitone += text[1] == '#' ? 1 : -1;
+        used = 2;
+    }
+    return semitone;
+}
+
+// The drum kit, every hit a short burst of noise or a falling triangle.
+std::vector<synth::Tone> drumHit(char letter)
+{
+    using synth::Tone;
+    switch (letter) {
+    case 'k':
+        return {Tone::triangle(180.0, 45.0).glide(0.07).envelope(0.001, 0.18, 0.0, 0.01).held(0.18).level(0.8),
+                Tone::noise(8000.0, 2000.0).envelope(0.0005, 0.015, 0.0, 0.005).held(0.015).level(0.5)};
+    case 's':
+        return {Tone::noise(11000.0, 7000.0).envelope(0.001, 0.15, 0.0, 0.02).held(0.15).level(0.75),
+                Tone::triangle(240.0, 150.0).envelope(0.001, 0.07, 0.0, 0.01).held(0.07).level(0.7)};
+    case 'h':
+        return {Tone::noise(40000.0, 40000.0).envelope(0.0005, 0.035, 0.0, 0.005).held(0.035).level(0.3)};
+    case 'o':
+        return {Tone::noise(40000.0, 40000.0).envelope(0.001, 0.2, 0.0, 0.03).held(0.2).level(0.25)};
+    case 'c':
+        return {Tone::noise(30000.0, 16000.0).envelope(0.001, 1.2, 0.0, 0.05).held(1.2).level(0.4)};
+    case 't':
+        return {Tone::triangle(210.0, 90.0).envelope(0.001, 0.22, 0.0, 0.02).held(0.22).level(0.9)};
+    default:
+        throw std::invalid_argument(std::string("unknown drum '") + letter + "'");
+    }
+}
+
+struct Placed {
+    const Section* section;
+    double beat;
+    std::vector<Note> lead, chords, counter, bass, drums;
+};
+
+}  // namespace
+
+double parseVoice(const std::string& text, int beatsPerBar, std::vector<Note>& notes)
+{
+    std::istringstream in(text);
+    const std::vector<std::string> tokens{std::istream_iterator<std::string>(in),
+                                          std::istream_iterator<std::string>()};
+    std::vector<Note> steps;
+    double beat = 0.0;
+    double length = 0.0;
+    double barStart = 0.0;
+    std::size_t barFirst = 0;
+    bool sawBar = false;
+    bool havePrevious = false;
+    std::size_t previousFirst = 0;
+    std::size_t previousEnd = 0;
+    double previousStart = 0.0;
+
+    auto closeBar = [&] {
+        if (std::abs(beat - barStart - beatsPerBar) > kEpsilon) {
+            std::ostringstream message;
+            message << "bar at beat " << barStart << " holds " << beat - barStart << " beats";
+            throw std::invalid_argument(message.str());
+        }
+        havePrevious = true;
+        previousFirst = barFirst;
+        previousEnd = steps.size();
+        previousStart = barStart;
+        barStart = beat;
+        barFirst = steps.size();
+    };
+
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string& token = tokens[i];
+        if (token == "|") {
+            sawBar = true;
+            closeBar();
+            continue;
+        }
+        if (token == "%") {
+            if (!havePrevious || beat != barStart)
+                throw std::invalid_argument("% without a whole bar before it");
+            for (std::size_t s = previousFirst; s < previousEnd; ++s) {
+                Note copy = steps[s];
+                copy.beat += barStart - previousStart;
+                steps.push_back(copy);
+            }
+            beat += beatsPerBar;
+            continue;
+        }
+        if (isLength(token))
+            throw std::invalid_argument("length '" + token + "' without a note");
+        if (i + 1 < tokens.size() && isLength(tokens[i + 1]))
+            length = parseLength(tokens[++i]);
+        if (length <= 0.0)
+            throw std::invalid_argument("no length for '" + token + "'");
+        if (token == "_") {
+            if (steps.empty())
+                throw std::invalid_argument("_ with nothing to hold");
+            steps.back().beats += length;
+        } else {
+            steps.push_back(Note{beat, length, token});
+        }
+        beat += length;
+    }
+    if (sawBar && beat - barStart > kEpsilon)
+        closeBar();
+
+    for (const Note& step : steps)
+        if (step.symbol != "r")
+            notes.push_back(step);
+    return beat;
+}
+
+int parsePitch(const std::string& pitch)
+{
+    std::size_t used = 0;
+    const int semitone = pitchClass(pitch, used);
+    const std::string octave = pitch.substr(used);
+    if (octave.size() != 1 || !std::isdigit(static_cast<unsigned char>(octave[0])))
+        throw std::invalid_argument("bad note '" + pitch + "'");
+    return 12 * (octave[0] - '0' + 1) + semitone;
+}
+
+std::vector<int> parseChord(const std::string& name, int floor)
+{
+    static const std::map<std::string, std::vector<int>> qualities{
+        {"", {0, 4, 7, 12}},    {"m", {0, 3, 7, 12}},    {"7", {0, 4, 7, 10}},
+        {"m7", {0, 3, 7, 10}},  {"maj7", {0, 4, 7, 11}}, {"sus2", {0, 2, 7, 12}},
+        {"sus4", {0, 5, 7, 12}}, {"dim", {0, 3, 6, 9}},  {"aug", {0, 4, 8, 12}},
+        {"5", {0, 7, 12, 19}}};
+    std::size_t used = 0;
+    const int semitone = pitchClass(name, used);
+    const auto quality = qualities.find(name.substr(used));
+    if (quality == qualities.end())
+        throw std::invalid_argument("bad chord '" + name + "'");
+    const int root = floor + ((semitone - floor) % 12 + 12) % 12;
+    std::vector<int> tones;
+    for (int interval : quality->second)
+        tones.push_back(root + interval);
+    return tones;
+}
+
+synth::Buffer render(const Song& song)
+{
+    std::vector<Placed> placed;
+    double totalBeats = 0.0;
+    std::istringstream order(song.order);
+    for (std::string name; order >> name;) {
+        const auto section = std::find_if(song.sections.begin(), song.sections.end(),
+                                          [&name](const Section& s) { return s.name == name; });
+        if (section == song.sections.end())
+            throw std::invalid_argument("no section '" + name + "'");
+        Placed part{&*section, totalBeats, {}, {}, {}, {}, {}};
+        double length = 0.0;
+        auto voice = [&](const std::string& text, std::vector<Note>& notes, const char* what) {
+            if (text.empty())
+                return;
+            try {
+                const double beats = parseVoice(text, song.beatsPerBar, notes);
+                if (length > 0.0 && std::abs(beats - length) > kEpsilon)
+                    throw std::invalid_argument("voices differ in length");
+                length = beats;
+            } catch (const std::invalid_argument& fault) {
+                throw std::invalid_argument("section " + name + ", " + what + ": " + fault.what());
+            }
+        };
+        voice(section->lead, part.lead, "lead");
+        voice(section->chords, part.chords, "chords");
+        voice(section->counter, part.counter, "counter");
+        voice(section->bass, part.bass, "bass");
+        voice(section->drums, part.drums, "drums");
+        if (length <= 0.0)
+            throw std::invalid_argument("section " + name + " is empty");
+        placed.push_back(std::move(part));
+        totalBeats += length;
+    }
+    if (placed.empty())
+        throw std::invalid_argument("song plays no section");
+
+    const double secondsPerBeat = 60.0 / song.bpm;
+    auto sampleAt = [&](double beat) {
+        return static_cast<std::size_t>(std::lround(beat * secondsPerBeat * synth::kSampleRate));
+    };
+    const std::size_t songSamples = sampleAt(totalBeats);
+    const double tailSeconds = song.loops ? 4.0 : song.ringSeconds + 0.1;
+    const std::size_t totalSamples =
+        songSamples + static_cast<std::size_t>(tailSeconds * synth::kSampleRate);
+
+    synth::Buffer lead(totalSamples), pulse2(totalSamples), bass(totalSamples), drums(totalSamples);
+    synth::Noise leadNoise(11), pulse2Noise(23), bassNoise(37), drumNoise(51);
+
+    auto play = [&](synth::Buffer& bus, synth::Noise& noise, const Instrument& instrument,
+                    double beat, double beats, int midi) {
+        synth::Tone tone = instrument.tone;
+        tone.fromHz = tone.toHz = synth::midiToHz(midi);
+        const double seconds = beats * secondsPerBeat;
+        tone.hold = std::max(seconds - instrument.gap, seconds * 0.5);
+        if (!song.loops && std::abs(beat + beats - totalBeats) < kEpsilon)
+            tone.release = song.ringSeconds;
+        synth::addTone(bus, sampleAt(beat), tone, noise);
+    };
+
+    const double arpeggioStep = 4.0 / song.arpeggioNote;
+    for (const Placed& part : placed) {
+        for (const Note& note : part.lead)
+            play(lead, leadNoise, song.lead, part.beat + note.beat, note.beats, parsePitch(note.symbol));
+        for (const Note& note : part.counter)
+            play(pulse2, pulse2Noise, song.counter, part.beat + note.beat, note.beats,
+                 parsePitch(note.symbol));
+        for (const Note& note : part.bass)
+            play(bass, bassNoise, song.bass, part.beat + note.beat, note.beats, parsePitch(note.symbol));
+        const std::vector<Note> noChords;
+        for (const Note& chord : part.counter.empty() ? part.chords : noChords) {
+            const std::vector<int> tones = parseChord(chord.symbol, song.chordFloor);
+            const double start = part.beat + chord.beat;
+            const double end = start + chord.beats;
+            // Steps count from the start of the song so the pattern runs on across chords.
+            for (auto step = static_cast<long>(std::ceil(start / arpeggioStep - kEpsilon));
+                 step * arpeggioStep < end - kEpsilon; ++step) {
+                const auto size = static_cast<long>(tones.size());
+                const long pick = song.arpeggioPattern[static_cast<std::size_t>(step) %
+                                                       song.arpeggioPattern.size()];
+                const int midi = tones[static_cast<std::size_t>(pick % size)] +
+                                 12 * static_cast<int>(pick / size);
+                const double at = step * arpeggioStep;
+                play(pulse2, pulse2Noise, song.arpeggio, at, std::min(arpeggioStep, end - at), midi);
+            }
+        }
+        for (const Note& hit : part.drums) {
+            for (char letter : hit.symbol) {
+                for (synth::Tone tone : drumHit(letter)) {
+                    tone.gain *= song.drumGain;
+                    synth::addTone(drums, sampleAt(part.beat + hit.beat), tone, drumNoise);
+                }
+            }
+        }
+    }
+
+    if (song.echoMix > 0.0)
+        synth::echo(lead, song.echoBeats * secondsPerBeat, song.echoFeedback, song.echoMix);
+
+    synth::Buffer mix(totalSamples, 0.0f);
+    for (const synth::Buffer* bus : {&lead, &pulse2, &bass, &drums})
+        for (std::size_t i = 0; i < totalSamples; ++i)
+            mix[i] += (*bus)[i];
+    synth::lowPass(mix, song.lowPassHz);
+
+    if (song.loops) {
+        synth::Buffer loop(songSamples, 0.0f);
+        for (std::size_t i = 0; i < mix.size(); ++i)
+            loop[i % songSamples] += mix[i];
+        mix = std::move(loop);
+    } else {
+        synth::fadeEdges(mix, 0.0, 0.1);
+    }
+    synth::normalise(mix, song.peakDbfs);
+    return mix;
+}
+
+}  // namespace score

@@ -1,0 +1,225 @@
+#include "Synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace synth {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Band-limited step correction: rounds off the pulse edges that would otherwise
+// fold back into the audible range as harsh aliasing.
+double polyBlep(double t, double dt)
+{
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+double envelopeAt(const Tone& tone, double t)
+{
+    auto gated = [&tone](double time) {
+        if (time < tone.attack)
+            return time / tone.attack;
+        time -= tone.attack;
+        if (time < tone.decay) {
+            const double left = 1.0 - time / tone.decay;
+            return tone.sustain + (1.0 - tone.sustain) * left * left;
+        }
+        return tone.sustain;
+    };
+    if (t < tone.hold)
+        return gated(t);
+    if (tone.release <= 0.0)
+        return 0.0;
+    const double left = std::max(0.0, 1.0 - (t - tone.hold) / tone.release);
+    return gated(tone.hold) * left * left;
+}
+
+}  // namespace
+
+Noise::Noise(std::uint32_t seed) : state_(seed ? seed : 1u) {}
+
+float Noise::next()
+{
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return (state_ & 0x80000000u) ? 1.0f : -1.0f;
+}
+
+Tone Tone::pulse(double fromHz, double toHz, double duty)
+{
+    Tone tone;
+    tone.wave = Wave::Pulse;
+    tone.fromHz = fromHz;
+    tone.toHz = toHz;
+    tone.duty = tone.toDuty = duty;
+    return tone;
+}
+
+Tone Tone::triangle(double fromHz, double toHz)
+{
+    Tone tone;
+    tone.wave = Wave::Triangle;
+    tone.fromHz = fromHz;
+    tone.toHz = toHz;
+    return tone;
+}
+
+Tone Tone::noise(double fromHz, double toHz)
+{
+    Tone tone;
+    tone.wave = Wave::Noise;
+    tone.fromHz = fromHz;
+    tone.toHz = toHz;
+    return tone;
+}
+
+double midiToHz(double midi)
+{
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
+
+void addTone(Buffer& out, std::size_t start, const Tone& tone, Noise& noise)
+{
+    const auto length = static_cast<std::size_t>(std::ceil(tone.seconds() * kSampleRate));
+    if (out.size() < start + length)
+        out.resize(start + length, 0.0f);
+
+    const double sweep = tone.sweepTime > 0.0 ? tone.sweepTime : std::max(tone.hold, 1e-6);
+    const double ratio = tone.toHz / tone.fromHz;
+    const bool constantPitch = tone.fromHz == tone.toHz && tone.arpeggio.empty() &&
+                               tone.vibratoSemitones == 0.0;
+    double phase = 0.0;
+    double noisePhase = 0.0;
+    float noiseValue = noise.next();
+    float mixNoiseValue = noise.next();
+    double mixNoisePhase = 0.0;
+
+    for (std::size_t i = 0; i < length; ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        const double progress = std::min(t / sweep, 1.0);
+        double hz = tone.fromHz;
+        if (!constantPitch) {
+            hz *= std::pow(ratio, progress);
+            double semitones = 0.0;
+            if (!tone.arpeggio.empty()) {
+                const auto step = static_cast<std::size_t>(t / tone.arpeggioStep);
+                semitones += tone.arpeggio[step % tone.arpeggio.size()];
+            }
+            if (tone.vibratoSemitones != 0.0 && t > tone.vibratoDelay) {
+                const double since = t - tone.vibratoDelay;
+                const double fadeIn = std::min(since / 0.15, 1.0);
+                semitones += tone.vibratoSemitones * fadeIn * std::sin(2.0 * kPi * tone.vibratoHz * since);
+            }
+            if (semitones != 0.0)
+                hz *= std::pow(2.0, semitones / 12.0);
+        }
+        const double dt = std::min(hz / kSampleRate, 0.5);
+
+        double value = 0.0;
+        switch (tone.wave) {
+        case Wave::Pulse: {
+            const double duty = tone.duty + (tone.toDuty - tone.duty) * progress;
+            value = phase < duty ? 1.0 : -1.0;
+            value += polyBlep(phase, dt);
+            value -= polyBlep(std::fmod(phase + 1.0 - duty, 1.0), dt);
+            value = 0.5 * (value - (2.0 * duty - 1.0));
+            break;
+        }
+        case Wave::Triangle:
+            value = 1.0 - 4.0 * std::abs(std::fmod(phase + 0.75, 1.0) - 0.5);
+            break;
+        case Wave::Noise:
+            noisePhase += hz / kSampleRate;
+            while (noisePhase >= 1.0) {
+                noisePhase -= 1.0;
+                noiseValue = noise.next();
+            }
+            value = 0.5 * noiseValue;
+            break;
+        }
+        phase += dt;
+        if (phase >= 1.0)
+            phase -= 1.0;
+
+        if (tone.noiseMix > 0.0) {
+            mixNoisePhase += tone.noiseHz / kSampleRate;
+            while (mixNoisePhase >= 1.0) {
+                mixNoisePhase -= 1.0;
+                mixNoiseValue = noise.next();
+            }
+            value = (1.0 - tone.noiseMix) * value + tone.noiseMix * 0.5 * mixNoiseValue;
+        }
+
+        double amplitude = envelopeAt(tone, t) * tone.gain;
+        if (tone.tremoloDepth > 0.0)
+            amplitude *= 1.0 - tone.tremoloDepth * 0.5 * (1.0 - std::cos(2.0 * kPi * tone.tremoloHz * t));
+        out[start + i] += static_cast<float>(value * amplitude);
+    }
+}
+
+void lowPass(Buffer& samples, double cutoffHz)
+{
+    const double a = 1.0 - std::exp(-2.0 * kPi * cutoffHz / kSampleRate);
+    double y = 0.0;
+    for (float& s : samples) {
+        y += a * (s - y);
+        s = static_cast<float>(y);
+    }
+}
+
+void echo(Buffer& samples, double delaySeconds, double feedback, double mix)
+{
+    const auto delay = static_cast<std::size_t>(std::lround(delaySeconds * kSampleRate));
+    if (delay == 0 || delay >= samples.size())
+        return;
+    std::vector<double> wet(samples.size(), 0.0);
+    for (std::size_t i = delay; i < samples.size(); ++i)
+        wet[i] = samples[i - delay] + feedback * wet[i - delay];
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] += static_cast<float>(mix * wet[i]);
+}
+
+void normalise(Buffer& samples, double peakDbfs)
+{
+    float peak = 0.0f;
+    for (float s : samples)
+        peak = std::max(peak, std::abs(s));
+    if (peak <= 0.0f)
+        return;
+    const double scale = std::pow(10.0, peakDbfs / 20.0) / peak;
+    for (float& s : samples)
+        s = static_cast<float>(s * scale);
+}
+
+void fadeEdges(Buffer& samples, double inSeconds, double outSeconds)
+{
+    const std::size_t n = samples.size();
+    const auto in = std::min(n, static_cast<std::size_t>(inSeconds * kSampleRate));
+    const auto out = std::min(n, static_cast<std::size_t>(outSeconds * kSampleRate));
+    for (std::size_t i = 0; i < in; ++i)
+        samples[i] *= static_cast<float>(i) / in;
+    for (std::size_t i = 0; i < out; ++i)
+        samples[n - 1 - i] *= static_cast<float>(i) / out;
+}
+
+std::vector<std::int16_t> toPcm(const Buffer& samples)
+{
+    std::vector<std::int16_t> pcm(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double s = std::clamp(static_cast<double>(samples[i]), -1.0, 1.0);
+        pcm[i] = static_cast<std::int16_t>(std::lround(s * 32767.0));
+    }
+    return pcm;
+}
+
+}  // namespace synth
