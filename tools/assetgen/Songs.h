@@ -1,0 +1,12 @@
+#pragma once
+// The game's music, written as note patterns for the chip voices.
+#include "Score.h"
+
+namespace songs {
+
+score::Song intro();      // title and congratulations screens, plays once
+score::Song level1();     // the level, loops
+score::Song bossAries();  // the boss fight, loops
+score::Song start();      // start and pause jingle
+
+}  // namespace songs
