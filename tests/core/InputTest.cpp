@@ -27,7 +27,12 @@ bool playing(const sf::Music& music)
 
 class Input : public GameTest {
 protected:
-    Input() { giveSilence(game->startBuffer); }
+    Input()
+    {
+        giveSilence(game->startBuffer);
+        // The display step's wait for the 60 Hz cap would only slow the loop tests.
+        game->window.setFramerateLimit(0);
+    }
 
     // Puts the game on a screen with one registered entity and a silent start cue.
     Still* onScreen(Screen screen)
@@ -394,7 +399,6 @@ TEST_F(Input, TheIntroEndsWithTheBackgroundsBackInPlaceOnceTheCountIsNoLongerNeg
 
 TEST_F(Input, EnterLeadsFromTheTitleThroughSixtyFramesOfIntroIntoPlay)
 {
-    game->window.setFramerateLimit(0);
     press(*game, sf::Keyboard::Enter);
 
     for (int frame = -59; frame < 0; ++frame) {

@@ -19,6 +19,9 @@ using Drawables = std::vector<const sf::Drawable*>;
 
 class Render : public GameTest {
 protected:
+    // The display step's wait for the 60 Hz cap would only slow the tests.
+    Render() { game->window.setFramerateLimit(0); }
+
     Still* first = addEntity(*game, new Still());
     Still* second = addEntity(*game, new Still());
 
