@@ -113,7 +113,7 @@ void addTone(Buffer& out, std::size_t start, const Tone& tone, Noise& noise)
             double semitones = 0.0;
             if (!tone.arpeggio.empty()) {
                 const auto step = static_cast<std::size_t>(t / tone.arpeggioStep);
-                semitones += tone.arpeggio[step % tone.arpeggio.size()];
+                semitones += tone.arpeggio[std::min(step, tone.arpeggio.size() - 1)];
             }
             if (tone.vibratoSemitones != 0.0 && t > tone.vibratoDelay) {
                 const double since = t - tone.vibratoDelay;

@@ -47,7 +47,7 @@ struct Tone {
     double vibratoDelay = 0.0;
     double tremoloHz = 0.0;
     double tremoloDepth = 0.0;
-    std::vector<int> arpeggio;  // semitone offsets stepped through in a loop
+    std::vector<int> arpeggio;  // semitone offsets stepped through once, the last held
     double arpeggioStep = 0.05;
     double gain = 1.0;
 
