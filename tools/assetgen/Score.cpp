@@ -194,11 +194,14 @@ synth::Buffer render(const Song& song)
             throw std::invalid_argument("no section '" + name + "'");
         Placed part{&*section, totalBeats, {}, {}, {}, {}, {}};
         double length = 0.0;
-        auto voice = [&](const std::string& text, std::vector<Note>& notes, const char* what) {
+        auto voice = [&](const std::string& text, std::vector<Note>& notes, const char* what,
+                         auto&& check) {
             if (text.empty())
                 return;
             try {
                 const double beats = parseVoice(text, song.beatsPerBar, notes);
+                for (const Note& note : notes)
+                    check(note.symbol);
                 if (length > 0.0 && std::abs(beats - length) > kEpsilon)
                     throw std::invalid_argument("voices differ in length");
                 length = beats;
@@ -206,11 +209,17 @@ synth::Buffer render(const Song& song)
                 throw std::invalid_argument("section " + name + ", " + what + ": " + fault.what());
             }
         };
-        voice(section->lead, part.lead, "lead");
-        voice(section->chords, part.chords, "chords");
-        voice(section->counter, part.counter, "counter");
-        voice(section->bass, part.bass, "bass");
-        voice(section->drums, part.drums, "drums");
+        const auto pitch = [](const std::string& symbol) { parsePitch(symbol); };
+        const auto chord = [&song](const std::string& symbol) { parseChord(symbol, song.chordFloor); };
+        const auto hits = [](const std::string& symbol) {
+            for (char letter : symbol)
+                drumHit(letter);
+        };
+        voice(section->lead, part.lead, "lead", pitch);
+        voice(section->chords, part.chords, "chords", chord);
+        voice(section->counter, part.counter, "counter", pitch);
+        voice(section->bass, part.bass, "bass", pitch);
+        voice(section->drums, part.drums, "drums", hits);
         if (length <= 0.0)
             throw std::invalid_argument("section " + name + " is empty");
         placed.push_back(std::move(part));
