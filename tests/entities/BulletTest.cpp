@@ -11,6 +11,8 @@
 
 namespace {
 
+using BulletTest = EntityTest;
+
 using MakeShot = std::function<Bullet*()>;
 
 struct ShotCase {
@@ -46,7 +48,7 @@ std::vector<ShotCase> shotCases()
 
 } // namespace
 
-TEST(Bullet, EachShotKeepsItsShapeAndFliesItsPath)
+TEST_F(BulletTest, EachShotKeepsItsShapeAndFliesItsPath)
 {
     for (const ShotCase& c : shotCases()) {
         SCOPED_TRACE(c.name);
@@ -70,7 +72,7 @@ TEST(Bullet, EachShotKeepsItsShapeAndFliesItsPath)
     }
 }
 
-TEST(Bullet, EachShotReadsItsOwnPictureAndReportsAMissingOne)
+TEST_F(BulletTest, EachShotReadsItsOwnPictureAndReportsAMissingOne)
 {
     const struct {
         const char* name;

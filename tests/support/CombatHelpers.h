@@ -3,6 +3,7 @@
 #include "TestGame.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Window/Context.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// For tests that make entities without a game: one OpenGL context stays
+// current for the whole test, instead of one made and dropped per picture load.
+class EntityTest : public ::testing::Test {
+protected:
+    sf::Context context;
+};
 
 // Runs the test from an empty directory of its own, so a picture is found only
 // when the test has written it there.
