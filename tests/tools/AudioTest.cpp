@@ -162,10 +162,12 @@ TEST_P(AudioFile, MatchesWhatItsSourcesSynthesise)
         const std::size_t window = ms(100);
         for (std::size_t begin = 0; begin < audio.samples.size(); begin += window) {
             const std::size_t end = std::min(begin + window, audio.samples.size());
-            std::vector<std::int16_t> difference;
-            for (std::size_t i = begin; i < end; ++i)
-                difference.push_back(static_cast<std::int16_t>(audio.samples[i] - again.samples[i]));
-            ASSERT_LT(dbfs(rms(difference, 0, difference.size())), -50.0)
+            double sum = 0.0;
+            for (std::size_t i = begin; i < end; ++i) {
+                const double difference = audio.samples[i] - again.samples[i];
+                sum += difference * difference;
+            }
+            ASSERT_LT(dbfs(std::sqrt(sum / static_cast<double>(end - begin)) / 32768.0), -50.0)
                 << "differs at " << static_cast<double>(begin) / kRate << " s";
         }
     }
