@@ -1,0 +1,159 @@
+#include "TestGame.h"
+
+#include "enemies/BossAries.h"
+#include "enemies/EAssault.h"
+#include "enemies/EBomber.h"
+#include "enemies/ECannon.h"
+#include "enemies/EDoubleCannon.h"
+#include "enemies/Eeye.h"
+#include "entities/BSimple.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+// What the level script spawned over a run, by class.
+struct Tally {
+    std::map<std::string, int> byKind;
+
+    void count(const std::vector<DynamicEntity*>& queued)
+    {
+        for (const DynamicEntity* entity : queued) {
+            if (dynamic_cast<const EDoubleCannon*>(entity))
+                byKind["double cannon"] += 1;
+            else if (dynamic_cast<const ECannon*>(entity))
+                byKind["cannon"] += 1;
+            else if (dynamic_cast<const EAssault*>(entity))
+                byKind["assault"] += 1;
+            else if (dynamic_cast<const EBomber*>(entity))
+                byKind["bomber"] += 1;
+            else if (dynamic_cast<const Eeye*>(entity))
+                byKind["eye"] += 1;
+            else if (dynamic_cast<const BossAries*>(entity))
+                byKind["boss"] += 1;
+        }
+    }
+};
+
+bool playing(const sf::Music& music)
+{
+    return music.getStatus() == sf::Music::Playing;
+}
+
+// One pass of the loop, with a look at what it queued before the merge.
+// Drawing is left out: a software-rendered frame costs some 20 ms, minutes
+// over the whole level.
+void iterate(Game& game, Tally& tally)
+{
+    advanceTime(1.0f / 60);
+    if (game.logicRuns())
+        game.runLogicFrame();
+    tally.count(game.pendingEntities);
+    game.updateHud();
+    game.resetBackground();
+    game.handleEvents();
+    game.updateEntityLists();
+}
+
+// Starts a game from the title screen with the ship so far out of the window
+// that no enemy, shot or boss bullet reaches it during the run.
+void startOutOfHarm(Game& game)
+{
+    press(game, sf::Keyboard::Enter);
+    ASSERT_FALSE(game.titleScreen);
+    game.player->setX(100000);
+    game.player->setY(100000);
+}
+
+std::size_t occurrences(const std::string& text, const std::string& word)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+using LevelRunTest = GameTest;
+
+TEST_F(LevelRunTest, FromTheTitleScreenToTheBoss)
+{
+    startOutOfHarm(*game);
+
+    Tally tally;
+    std::map<int, bool> levelMusicAt, bossMusicAt, checkpoint1At, checkpoint2At;
+    int lastFrame = game->frameCount;
+    while (game->frameCount < 6160) {
+        iterate(*game, tally);
+
+        ASSERT_EQ(game->frameCount, lastFrame + 1) << "no jump without a checkpoint";
+        lastFrame = game->frameCount;
+        ASSERT_FALSE(game->playerDying) << "at frame " << game->frameCount;
+        levelMusicAt[game->frameCount] = playing(game->levelMusic);
+        bossMusicAt[game->frameCount] = playing(game->bossMusic);
+        checkpoint1At[game->frameCount] = game->checkpoint1;
+        checkpoint2At[game->frameCount] = game->checkpoint2;
+    }
+
+    const std::map<std::string, int> spawned = {
+        {"double cannon", 44}, {"cannon", 10}, {"assault", 80}, {"bomber", 6}, {"eye", 1083}, {"boss", 1},
+    };
+    EXPECT_EQ(tally.byKind, spawned);
+    EXPECT_EQ(game->player->hp, 3);
+    EXPECT_EQ(game->entitiesWithTag("boss").size(), 1u);
+
+    EXPECT_FALSE(levelMusicAt[9]);
+    EXPECT_TRUE(levelMusicAt[10]);
+    EXPECT_TRUE(levelMusicAt[6099]);
+    EXPECT_FALSE(bossMusicAt[6099]);
+    EXPECT_FALSE(levelMusicAt[6100]);
+    EXPECT_TRUE(bossMusicAt[6100]);
+
+    const std::pair<int, std::pair<bool, bool>> checkpoints[] = {
+        {2999, {false, false}}, {3000, {true, false}}, {4299, {true, false}}, {4300, {false, true}}, {6160, {false, true}},
+    };
+    for (const auto& [frame, flags] : checkpoints) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(checkpoint1At[frame], flags.first);
+        EXPECT_EQ(checkpoint2At[frame], flags.second);
+    }
+}
+
+TEST_F(LevelRunTest, ShotsOnTheWeakSpotBringDownTheBossAndEndTheLevel)
+{
+    startOutOfHarm(*game);
+    game->frameCount = 6099;
+    Tally tally;
+    iterate(*game, tally);
+    ASSERT_EQ(tally.byKind["boss"], 1);
+    const DynamicEntity* boss = game->entitiesWithTag("boss").front();
+
+    testing::internal::CaptureStdout();
+    int shots = 0;
+    while (!game->bossDefeated && shots < 200) {
+        // On the weak spot's test point: the boss moves 3 pixels and the shot
+        // less than one before they meet.
+        addEntity(*game, new BSimple(boss->x + 127, boss->y + 188, 0));
+        ++shots;
+        iterate(*game, tally);
+    }
+    std::fflush(stdout);
+    const std::string output = testing::internal::GetCapturedStdout();
+
+    ASSERT_TRUE(game->bossDefeated);
+    // 99 hits that it survives; the shots also meet some of its bullets on the way.
+    EXPECT_EQ(occurrences(output, "YesCRASH\n"), 99u);
+    EXPECT_EQ(game->displayedScore, game->player->points);
+    EXPECT_EQ(sf::Vector2f(game->player->x, game->player->y), sf::Vector2f(1500, 1900));
+    EXPECT_FALSE(playing(game->bossMusic));
+    EXPECT_TRUE(playing(game->introMusic));
+
+    // The congratulations screen holds the logic still.
+    const int frame = game->frameCount;
+    iterate(*game, tally);
+    EXPECT_EQ(game->frameCount, frame);
+    EXPECT_TRUE(game->entitiesWithTag("boss").empty());
+}
