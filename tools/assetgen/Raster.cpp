@@ -181,3 +181,42 @@ sf::Image blankImage(unsigned width, unsigned height, sf::Color fill)
     image.create(width, height, fill);
     return image;
 }
+
+void outlineCells(sf::Image& image, sf::Color ink, int cellW, int cellH)
+{
+    for (unsigned y = 0; y < image.getSize().y; y += static_cast<unsigned>(cellH))
+        for (unsigned x = 0; x < image.getSize().x; x += static_cast<unsigned>(cellW))
+            outlineCell(image, sf::IntRect(static_cast<int>(x), static_cast<int>(y), cellW, cellH), ink);
+}
+
+char rampKey(const std::string& ramp, double level, int x, int y, double steepness)
+{
+    const double scaled = std::max(0.0, std::min(0.999, level)) * static_cast<double>(ramp.size() - 1);
+    const int base = static_cast<int>(scaled);
+    // Steepened so that most pixels take a flat colour and only the seams between
+    // two colours are dithered.
+    const double frac = std::max(0.0, std::min(1.0, (scaled - base - 0.5) * steepness + 0.5));
+    const int index = std::min(static_cast<int>(ramp.size()) - 1, base + (frac > bayer(x, y) ? 1 : 0));
+    return ramp[static_cast<size_t>(index)];
+}
+
+void putKey(sf::Image& image, int x, int y, char key)
+{
+    if (x >= 0 && y >= 0 && x < static_cast<int>(image.getSize().x) && y < static_cast<int>(image.getSize().y))
+        image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), paletteColor(key));
+}
+
+void paintBall(sf::Image& image, double cx, double cy, double r, const std::string& ramp, int ox, int oy)
+{
+    for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; ++y)
+        for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; ++x) {
+            const double dx = (x + 0.5 - cx) / r;
+            const double dy = (y + 0.5 - cy) / r;
+            const double d2 = dx * dx + dy * dy;
+            if (d2 > 1.0)
+                continue;
+            const double dz = std::sqrt(1.0 - d2);
+            const double light = std::max(0.0, -0.45 * dx - 0.55 * dy + 0.70 * dz);
+            putKey(image, ox + x, oy + y, rampKey(ramp, 0.15 + 0.85 * light, x, y));
+        }
+}

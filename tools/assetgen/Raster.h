@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+constexpr double kPi = 3.14159265358979323846;
+
 // A picture written as text: one string per row, one palette key per pixel.
 using Grid = std::vector<std::string>;
 
@@ -48,5 +50,19 @@ double periodicNoise(double x, double y, int periodX, int periodY, int cellSize,
 // Several octaves of it; each octave's cells halve in size.
 double periodicFractal(double x, double y, int periodX, int periodY, int cellSize, int octaves,
                        std::uint32_t seed);
+
+// Outlines each cellW x cellH cell of a sheet on its own.
+void outlineCells(sf::Image& image, sf::Color ink, int cellW, int cellH);
+
+// Picks one key of a dark-to-light ramp for a level in [0, 1], dithered so that
+// curved surfaces shade smoothly with few colours.
+char rampKey(const std::string& ramp, double level, int x, int y, double steepness = 2.2);
+
+// Sets one pixel to a palette key; pixels outside the image are ignored.
+void putKey(sf::Image& image, int x, int y, char key);
+
+// A sphere lit from the upper left, radius r around (cx, cy) in pixel units
+// (pixel centres sit at +0.5), shaded with a dark-to-light ramp, shifted by (ox, oy).
+void paintBall(sf::Image& image, double cx, double cy, double r, const std::string& ramp, int ox = 0, int oy = 0);
 
 sf::Image blankImage(unsigned width, unsigned height, sf::Color fill = sf::Color::Transparent);

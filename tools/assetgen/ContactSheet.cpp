@@ -1,0 +1,84 @@
+#include "ContactSheet.h"
+
+#include <algorithm>
+
+#include "Palette.h"
+#include "PixelFont.h"
+
+namespace {
+
+constexpr int kMargin = 24;
+constexpr int kLabelScale = 2;
+constexpr int kLabelHeight = 9 * kLabelScale + 6;
+
+sf::Color over(sf::Color dst, sf::Color src)
+{
+    const double a = src.a / 255.0;
+    auto ch = [a](sf::Uint8 s, sf::Uint8 d) { return static_cast<sf::Uint8>(s * a + d * (1 - a) + 0.5); };
+    return sf::Color(ch(src.r, dst.r), ch(src.g, dst.g), ch(src.b, dst.b));
+}
+
+int blockWidth(const SheetEntry& e)
+{
+    const int w = static_cast<int>(e.image->getSize().x) * e.scale;
+    return std::max(w, pixelfont::textWidth(e.name, kLabelScale));
+}
+
+int blockHeight(const SheetEntry& e)
+{
+    return kLabelHeight + static_cast<int>(e.image->getSize().y) * e.scale + kLabelHeight;
+}
+
+} // namespace
+
+sf::Image contactSheet(const std::vector<SheetEntry>& entries, int width)
+{
+    struct Placed {
+        const SheetEntry* entry;
+        int x, y;
+    };
+    std::vector<Placed> placed;
+    int x = kMargin, y = kMargin, rowHeight = 0;
+    for (const SheetEntry& e : entries) {
+        if (x > kMargin && x + blockWidth(e) > width - kMargin) {
+            x = kMargin;
+            y += rowHeight + kMargin;
+            rowHeight = 0;
+        }
+        placed.push_back({&e, x, y});
+        x += blockWidth(e) + kMargin * 2;
+        rowHeight = std::max(rowHeight, blockHeight(e));
+    }
+    const int height = y + rowHeight + kMargin;
+
+    sf::Image sheet;
+    sheet.create(static_cast<unsigned>(width), static_cast<unsigned>(height), sf::Color(20, 18, 30));
+    const sf::Color checkA(34, 32, 48), checkB(46, 44, 62);
+    for (const Placed& p : placed) {
+        const SheetEntry& e = *p.entry;
+        pixelfont::drawText(sheet, p.x, p.y, e.name, kLabelScale, paletteColor('w'));
+        const int top = p.y + kLabelHeight;
+        const int w = static_cast<int>(e.image->getSize().x);
+        const int h = static_cast<int>(e.image->getSize().y);
+        for (int sy = 0; sy < h * e.scale; ++sy)
+            for (int sx = 0; sx < w * e.scale; ++sx) {
+                const sf::Color back = ((sx / 8 + sy / 8) % 2) ? checkA : checkB;
+                const sf::Color c = e.image->getPixel(static_cast<unsigned>(sx / e.scale), static_cast<unsigned>(sy / e.scale));
+                sheet.setPixel(static_cast<unsigned>(p.x + sx), static_cast<unsigned>(top + sy), over(back, c));
+            }
+        // Cell numbers under each cell, and a thin line between cells.
+        const int cols = w / e.cellW;
+        const int rows = h / e.cellH;
+        for (int cy = 0; cy < rows; ++cy)
+            for (int cx = 0; cx < cols; ++cx) {
+                const int left = p.x + cx * e.cellW * e.scale;
+                if (cx > 0)
+                    for (int sy = 0; sy < h * e.scale; ++sy)
+                        sheet.setPixel(static_cast<unsigned>(left), static_cast<unsigned>(top + sy), paletteColor('M'));
+                if (cols * rows > 1 && cy == rows - 1)
+                    pixelfont::drawText(sheet, left + 2, top + h * e.scale + 6, std::to_string(cy * cols + cx),
+                                        kLabelScale, paletteColor('3'));
+            }
+    }
+    return sheet;
+}

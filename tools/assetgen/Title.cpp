@@ -1,0 +1,226 @@
+#include "Backdrops.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Palette.h"
+#include "Raster.h"
+#include "Sprites.h"
+
+namespace backdrops {
+namespace {
+
+constexpr int kW = 256;
+constexpr int kH = 240;
+
+using Ring = std::vector<std::pair<double, double>>;
+using Shape = std::vector<Ring>;   // rings filled even-odd: an outline and its holes
+using Letter = std::vector<Shape>; // shapes unite
+
+bool insideShape(const Shape& shape, double x, double y)
+{
+    bool inside = false;
+    for (const Ring& ring : shape)
+        for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const auto& a = ring[i];
+            const auto& b = ring[j];
+            if ((a.second > y) != (b.second > y) &&
+                x < (b.first - a.first) * (y - a.second) / (b.second - a.second) + a.first)
+                inside = !inside;
+        }
+    return inside;
+}
+
+Shape box(double x0, double y0, double x1, double y1)
+{
+    return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+}
+
+// Letters of the logo on a 7 x 9 cell box with strokes two cells thick.
+struct LogoLetter {
+    double width;
+    Letter shapes;
+};
+
+std::vector<LogoLetter> logoLetters()
+{
+    const Shape stem = box(0, 0, 2, 9);
+    const Shape bowl = {{{0, 0}, {6, 0}, {7, 1}, {7, 4.5}, {6, 5.5}, {0, 5.5}}, {{2, 2}, {5, 2}, {5, 3.5}, {2, 3.5}}};
+    return {
+        {7, {box(0, 0, 7, 2), box(0, 7, 7, 9), {{{4.6, 2}, {7, 2}, {2.4, 7}, {0, 7}}}}},                 // Z
+        {7, {stem, box(0, 0, 7, 2), box(0, 3.5, 5.5, 5.5), box(0, 7, 7, 9)}},                          // E
+        {7, {stem, bowl}},                                                                              // P
+        {7, {stem, box(5, 0, 7, 9), box(0, 3.5, 7, 5.5)}},                                               // H
+        {7, {{{{0, 0}, {2.2, 0}, {4.5, 4.2}, {3.5, 6}, {2.5, 4.6}}}, {{{4.8, 0}, {7, 0}, {4.5, 4.6}, {2.5, 4.6}}},
+             box(2.5, 4.2, 4.5, 9)}},                                                                   // Y
+        {7, {stem, bowl, {{{2.4, 5.5}, {4.8, 5.5}, {7, 9}, {4.6, 9}}}}},                               // R
+        {2, {stem}},                                                                                    // I
+        {7, {{{{1.5, 0}, {5.5, 0}, {7, 1.5}, {7, 7.5}, {5.5, 9}, {1.5, 9}, {0, 7.5}, {0, 1.5}},
+              {{2, 2}, {5, 2}, {5, 7}, {2, 7}}}}},                                                      // O
+        {7, {stem, box(5, 0, 7, 9), {{{0, 0}, {2.3, 0}, {7, 9}, {4.7, 9}}}}},                           // N
+    };
+}
+
+// 1 inside the quiet boxes where the title screen's texts go, fading to 0 around them.
+std::vector<double> calmMask()
+{
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    // Texture pixels: the window positions of the texts divided by four.
+    const Box boxes[] = {{104, 10, 147, 21}, {100, 134, 153, 149}, {71, 197, 150, 211}};
+    std::vector<double> mask(static_cast<size_t>(kW * kH), 0.0);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            double calm = 0;
+            for (const Box& b : boxes) {
+                const double dx = std::max({b.x0 - x, 0.0, x - b.x1});
+                const double dy = std::max({b.y0 - y, 0.0, y - b.y1});
+                const double d = std::hypot(dx, dy);
+                calm = std::max(calm, 1.0 - std::min(1.0, d / 22.0));
+            }
+            mask[static_cast<size_t>(y * kW + x)] = calm;
+        }
+    return mask;
+}
+
+void paintLogo(sf::Image& image)
+{
+    const double cell = 3.4;
+    const std::vector<LogoLetter> letters = logoLetters();
+    double total = -1;
+    for (const LogoLetter& l : letters)
+        total += l.width + 1;
+    const double left = std::floor((kW - total * cell) / 2);
+    const double top = 52;
+    const int height = static_cast<int>(std::ceil(9 * cell));
+
+    std::vector<bool> mask(static_cast<size_t>(kW * kH), false);
+    double penX = left;
+    for (const LogoLetter& l : letters) {
+        for (int y = static_cast<int>(top); y < static_cast<int>(top) + height; ++y)
+            for (int x = static_cast<int>(penX); x < static_cast<int>(penX + l.width * cell) + 1; ++x) {
+                const double u = (x + 0.5 - penX) / cell;
+                const double v = (y + 0.5 - top) / cell;
+                for (const Shape& s : l.shapes)
+                    if (insideShape(s, u, v))
+                        mask[static_cast<size_t>(y * kW + x)] = true;
+            }
+        penX += (l.width + 1) * cell;
+    }
+    auto in = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < kW && y < kH && mask[static_cast<size_t>(y * kW + x)];
+    };
+    // Drop shadow, then a dark rim, then the chrome face.
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (in(x, y))
+                continue;
+            bool rim = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    rim = rim || in(x + dx, y + dy);
+            if (rim)
+                putKey(image, x, y, 'k');
+            else if (in(x - 2, y - 3) || in(x - 1, y - 2))
+                putKey(image, x, y, 'p');
+        }
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (!in(x, y))
+                continue;
+            const double v = (y + 0.5 - top) / (9 * cell);
+            char key;
+            if (!in(x, y - 1))
+                key = 'w';
+            else if (v < 0.50)
+                key = rampKey("BcCw", 1.0 - v * 1.7, x, y);
+            else if (v < 0.56)
+                key = 'u';
+            else
+                key = rampKey("pPMiY", (v - 0.56) * 2.1, x, y);
+            if (!in(x, y + 1) && v > 0.5)
+                key = 'y';
+            putKey(image, x, y, key);
+        }
+}
+
+void paintPlanet(sf::Image& image)
+{
+    const double cx = 228, cy = 262, r = 66;
+    for (int y = 150; y < kH; ++y)
+        for (int x = 140; x < kW; ++x) {
+            const double dx = (x + 0.5 - cx) / r, dy = (y + 0.5 - cy) / r;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (d > 1.06)
+                continue;
+            if (d > 1.0) {
+                // Thin atmosphere glow on the lit limb.
+                if (-dx - dy > 0.4)
+                    putKey(image, x, y, d < 1.03 ? 'c' : 'b');
+                continue;
+            }
+            const double dz = std::sqrt(1 - d * d);
+            const double light = std::max(0.0, -0.6 * dx - 0.5 * dy + 0.6 * dz);
+            const double bands = std::sin((dy * 9.0 + 0.8 * std::sin(dx * 5.0)) * 1.7);
+            const double level = light * (0.85 + 0.15 * bands);
+            putKey(image, x, y, rampKey("NutTTc", level, x, y));
+        }
+}
+
+} // namespace
+
+sf::Image title()
+{
+    sf::Image image = blankImage(kW, kH, paletteColor('N'));
+    const std::vector<double> calm = calmMask();
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const double quiet = calm[static_cast<size_t>(y * kW + x)];
+            const double violet = periodicFractal(x, y, kW, kH, 96, 5, 515u);
+            const double grain = 0.5 + 0.7 * periodicFractal(x, y, kW, kH, 24, 3, 516u);
+            const double depth = periodicFractal(x, y, kW, kH, 64, 4, 77u);
+            // The nebula gathers behind the logo and thins out towards the texts.
+            const double glow = std::exp(-std::pow((y - 68.0) / 34.0, 2.0) - std::pow((x - 128.0) / 150.0, 2.0));
+            const double v = std::max(0.0, ((violet - 0.5) * 1.6 + glow * 0.6) * grain) * (1 - quiet);
+            char key;
+            if ((v - 0.2) * 7.0 + 0.5 > bayer(x, y))
+                key = rampKey("npPMv", std::min(0.95, v * 0.85), x, y);
+            else
+                key = rampKey("NNnu", (depth - 0.25) * 1.5 * (1 - 0.7 * quiet), x, y);
+            putKey(image, x, y, key);
+        }
+    Rng rng(0x717731ull);
+    for (int i = 0; i < 260; ++i) {
+        const int x = rng.below(kW);
+        const int y = rng.below(kH);
+        const int roll = rng.below(100);
+        if (calm[static_cast<size_t>(y * kW + x)] > 0.2)
+            continue;
+        putKey(image, x, y, roll < 50 ? '2' : (roll < 85 ? "3Cvs"[roll % 4] : 'w'));
+        if (roll >= 97) {
+            putKey(image, x - 1, y, 'c');
+            putKey(image, x + 1, y, 'c');
+            putKey(image, x, y - 1, 'c');
+            putKey(image, x, y + 1, 'c');
+        }
+    }
+    paintPlanet(image);
+    paintLogo(image);
+
+    // The player's ship climbing past the planet, at twice its game size.
+    const sf::Image ship = sprites::player();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const sf::Color c = ship.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+            if (c.a == 0)
+                continue;
+            for (int k = 0; k < 4; ++k)
+                image.setPixel(static_cast<unsigned>(36 + 2 * x + k % 2), static_cast<unsigned>(150 + 2 * y + k / 2), c);
+        }
+    return image;
+}
+
+} // namespace backdrops
