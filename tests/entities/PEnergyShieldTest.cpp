@@ -1,36 +1,30 @@
-#include "AssetSandbox.h"
-#include "TestGame.h"
+#include "CombatHelpers.h"
 
 #include "entities/PEnergyShield.h"
 
-#include <cstdio>
-#include <string>
+#include <memory>
 
 TEST(PEnergyShieldPicture, ReadsItsPictureAndShowsItsOwnFirstCell)
 {
-    AssetSandbox sandbox;
-    sandbox.writePicture("energyshield.png", 64, 33);
-    testing::internal::CaptureStdout();
-    PEnergyShield shield;
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(shield.texture.getSize(), sf::Vector2u(64, 33));
-    EXPECT_EQ(shield.sprite.getTextureRect(), sf::IntRect(0, 0, 32, 32));
-    EXPECT_EQ(shield.shieldFrame1, sf::IntRect(32, 0, 32, 32));
-    EXPECT_EQ(shield.tag, "shield");
-    EXPECT_EQ(shield.sprite.getScale(), sf::Vector2f(4, 4));
-    EXPECT_EQ(shield.hitbox.getRadius(), 64);
-    EXPECT_EQ(shield.hitbox.getOrigin(), sf::Vector2f(0, 0));
+    ScratchDirectory scratch;
+    writePicture("assets/16/energyshield.png", 64, 33);
+    std::unique_ptr<PEnergyShield> shield;
+    EXPECT_EQ(outputOf([&] { shield = std::make_unique<PEnergyShield>(); }), "");
+    EXPECT_EQ(shield->texture.getSize(), sf::Vector2u(64, 33));
+    EXPECT_EQ(shield->sprite.getTextureRect(), sf::IntRect(0, 0, 32, 32));
+    EXPECT_EQ(shield->shieldFrame1, sf::IntRect(32, 0, 32, 32));
+    EXPECT_EQ(shield->tag, "shield");
+    EXPECT_EQ(shield->sprite.getScale(), sf::Vector2f(4, 4));
+    EXPECT_EQ(shield->hitbox.getRadius(), 64);
+    EXPECT_EQ(shield->hitbox.getOrigin(), sf::Vector2f(0, 0));
 }
 
 TEST(PEnergyShieldPicture, MissingPictureIsReportedWithTheShipsMessage)
 {
-    AssetSandbox sandbox;
-    testing::internal::CaptureStdout();
-    PEnergyShield shield;
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Player texture cannot load");
-    EXPECT_EQ(shield.sprite.getTextureRect(), shield.shieldFrame0);
+    ScratchDirectory scratch;
+    std::unique_ptr<PEnergyShield> shield;
+    EXPECT_EQ(outputOf([&] { shield = std::make_unique<PEnergyShield>(); }), "Player texture cannot load");
+    EXPECT_EQ(shield->sprite.getTextureRect(), shield->shieldFrame0);
 }
 
 TEST(PEnergyShieldAnimation, TogglesItsTwoCellsAndLeavesPlacingToTheWorldPass)

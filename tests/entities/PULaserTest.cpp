@@ -1,10 +1,7 @@
-#include "AssetSandbox.h"
-#include "TestGame.h"
+#include "CombatHelpers.h"
 
 #include "entities/PULaser.h"
 
-#include <cstdio>
-#include <string>
 
 namespace {
 
@@ -21,36 +18,29 @@ const KindPicture kindPictures[] = {
     {Energy, "puenergy.png"},
 };
 
-std::string capturedOutput()
-{
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
-
 } // namespace
 
 TEST(PULaserPicture, EachKindReadsItsOwnPictureAndShowsItsFirstCell)
 {
-    AssetSandbox sandbox;
+    ScratchDirectory scratch;
     // Every picture gets its own height, so the texture tells which file was read.
     for (const KindPicture& entry : kindPictures)
-        sandbox.writePicture(entry.picture, 48, 16 + entry.kind);
+        writePicture(std::string("assets/16/") + entry.picture, 48, 16 + entry.kind);
 
     for (const KindPicture& entry : kindPictures) {
         SCOPED_TRACE(entry.picture);
-        testing::internal::CaptureStdout();
-        PULaser pickup(0, 0, entry.kind);
-        EXPECT_EQ(capturedOutput(), "");
-        EXPECT_EQ(pickup.kind, entry.kind);
-        EXPECT_EQ(pickup.texture.getSize(), sf::Vector2u(48, 16 + entry.kind));
-        EXPECT_EQ(pickup.sprite.getTexture(), &pickup.texture);
-        EXPECT_EQ(pickup.sprite.getTextureRect(), pickup.frame0);
+        std::unique_ptr<PULaser> pickup;
+        EXPECT_EQ(outputOf([&] { pickup = std::make_unique<PULaser>(0, 0, entry.kind); }), "");
+        EXPECT_EQ(pickup->kind, entry.kind);
+        EXPECT_EQ(pickup->texture.getSize(), sf::Vector2u(48, 16 + entry.kind));
+        EXPECT_EQ(pickup->sprite.getTexture(), &pickup->texture);
+        EXPECT_EQ(pickup->sprite.getTextureRect(), pickup->frame0);
     }
 }
 
 TEST(PULaserPicture, MissingPictureIsReportedAndAKindOutsideTheTableReadsNothing)
 {
-    AssetSandbox sandbox;
+    ScratchDirectory scratch;
     struct Case {
         int kind;
         const char* output;
@@ -64,14 +54,13 @@ TEST(PULaserPicture, MissingPictureIsReportedAndAKindOutsideTheTableReadsNothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        testing::internal::CaptureStdout();
-        PULaser pickup(100, 200, c.kind);
-        EXPECT_EQ(capturedOutput(), c.output);
-        EXPECT_EQ(pickup.sprite.getTexture() != nullptr, c.hasTexture);
+        std::unique_ptr<PULaser> pickup;
+        EXPECT_EQ(outputOf([&] { pickup = std::make_unique<PULaser>(100, 200, c.kind); }), c.output);
+        EXPECT_EQ(pickup->sprite.getTexture() != nullptr, c.hasTexture);
         // With or without a picture it is a pickup that falls.
-        pickup.update();
-        EXPECT_EQ(pickup.tag, "powerup");
-        EXPECT_EQ(pickup.y, 205);
+        pickup->update();
+        EXPECT_EQ(pickup->tag, "powerup");
+        EXPECT_EQ(pickup->y, 205);
     }
 }
 

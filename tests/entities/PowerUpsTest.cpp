@@ -1,9 +1,7 @@
-#include "SceneHelpers.h"
-#include "TestGame.h"
+#include "CombatHelpers.h"
 
 #include "entities/PULaser.h"
 
-#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -13,15 +11,9 @@ TEST_F(DropPowerUpTest, OneDrawChoosesTheKindAndFourTenAndTwentyGiveNothing)
 {
     // The expected draws come from the same seeded sequence; if a call drew
     // more or less than once, the same c would map to different outcomes.
-    const unsigned seed = 11;
-    std::srand(seed);
-    std::vector<int> draws;
-    for (int i = 0; i < 600; ++i)
-        draws.push_back(std::rand() % 50 + 1);
-
-    std::srand(seed);
     std::map<int, int> outcomeOfC;
-    for (int c : draws) {
+    for (int number : randSequence(11, 600)) {
+        const int c = number % 50 + 1;
         game->dropPowerUp(30, 40);
         ASSERT_LE(game->pendingEntities.size(), 1u);
         int outcome = 0;
@@ -34,7 +26,7 @@ TEST_F(DropPowerUpTest, OneDrawChoosesTheKindAndFourTenAndTwentyGiveNothing)
         }
         const auto [known, isNew] = outcomeOfC.emplace(c, outcome);
         EXPECT_EQ(known->second, outcome) << "c = " << c;
-        discardPending(*game);
+        takePending(*game);
     }
     ASSERT_EQ(outcomeOfC.size(), 50u) << "the seed must reach every c";
 

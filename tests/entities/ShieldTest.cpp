@@ -1,5 +1,5 @@
+#include "CombatHelpers.h"
 #include "SceneHelpers.h"
-#include "TestGame.h"
 
 #include "entities/PEnergyShield.h"
 
@@ -26,6 +26,6 @@ TEST_F(RaiseShieldTest, SpendsAChargeForAShieldAndDoesNothingAtAllWithoutOne)
         EXPECT_EQ(game->pendingEntities.size(), c.raises ? 1u : 0u);
         EXPECT_EQ(game->shieldClock.getElapsedTime().asSeconds(), c.raises ? 0.0f : 5.0f);
         EXPECT_EQ(game->energyShieldSound.getStatus() == sf::Sound::Playing, c.raises);
-        discardPending(*game);
+        takePending(*game);
     }
 }

@@ -1,11 +1,10 @@
+#include "CombatHelpers.h"
 #include "Probe.h"
 #include "SceneHelpers.h"
-#include "TestGame.h"
 
 #include "enemies/EntityBoom.h"
 #include "entities/PULaser.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -86,15 +85,12 @@ protected:
 
     std::string collide()
     {
-        testing::internal::CaptureStdout();
-        game->checkCollisions();
-        std::fflush(stdout);
-        return passWords(testing::internal::GetCapturedStdout());
+        return passWords(outputOf([&] { game->checkCollisions(); }));
     }
 
     void clearScene()
     {
-        discardPending(*game);
+        takePending(*game);
         game->killAll();
         game->updateEntityLists();
     }

@@ -1,4 +1,4 @@
-#include "TestGame.h"
+#include "CombatHelpers.h"
 
 #include "enemies/BossAries.h"
 #include "enemies/EAssault.h"
@@ -8,7 +8,6 @@
 #include "enemies/Eeye.h"
 #include "entities/BSimple.h"
 
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -47,7 +46,7 @@ bool playing(const sf::Music& music)
 // over the whole level.
 void iterate(Game& game, Tally& tally)
 {
-    advanceTime(1.0f / 60);
+    advanceTime(frameSeconds);
     if (game.logicRuns())
         game.runLogicFrame();
     tally.count(game.pendingEntities);
@@ -131,17 +130,14 @@ TEST_F(LevelRunTest, ShotsOnTheWeakSpotBringDownTheBossAndEndTheLevel)
     ASSERT_EQ(tally.byKind["boss"], 1);
     const DynamicEntity* boss = game->entitiesWithTag("boss").front();
 
-    testing::internal::CaptureStdout();
-    int shots = 0;
-    while (!game->bossDefeated && shots < 200) {
-        // On the weak spot's test point: the boss moves 3 pixels and the shot
-        // less than one before they meet.
-        addEntity(*game, new BSimple(boss->x + 127, boss->y + 188, 0));
-        ++shots;
-        iterate(*game, tally);
-    }
-    std::fflush(stdout);
-    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string output = outputOf([&] {
+        for (int shots = 0; !game->bossDefeated && shots < 200; ++shots) {
+            // On the weak spot's test point: the boss moves 3 pixels and the
+            // shot less than one before they meet.
+            addEntity(*game, new BSimple(boss->x + 127, boss->y + 188, 0));
+            iterate(*game, tally);
+        }
+    });
 
     ASSERT_TRUE(game->bossDefeated);
     // 99 hits that it survives; the shots also meet some of its bullets on the way.

@@ -1,5 +1,5 @@
+#include "CombatHelpers.h"
 #include "SceneHelpers.h"
-#include "TestGame.h"
 
 #include "enemies/BossAries.h"
 #include "enemies/EAssault.h"
@@ -8,7 +8,6 @@
 #include "enemies/EDoubleCannon.h"
 #include "enemies/Eeye.h"
 
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -53,7 +52,7 @@ void playUntil(Game& game, int lastFrame)
     while (game.frameCount < lastFrame) {
         game.frameCount += 1;
         game.runLevelScript();
-        discardPending(game);
+        takePending(game);
     }
 }
 
@@ -122,7 +121,7 @@ TEST_F(LevelScriptTest, TheScheduleQueuesExactlyTheseGroupsAndTheWallRowsAndNoth
             const auto entry = expected.find(frame);
             EXPECT_EQ(queued, entry == expected.end() ? Queue() : entry->second);
         }
-        discardPending(*game);
+        takePending(*game);
     }
     EXPECT_EQ(eyes, 1083);
     // The corridor is widest at its mouth and narrowest at two single-column gaps.
@@ -149,7 +148,7 @@ TEST_F(LevelScriptTest, EyeWallLeavesItsOpeningBetweenTheTwoColumns)
         game->spawnEyeWall(c.leftEnd, c.rightStart);
         EXPECT_EQ(eyeColumns(*game), c.xs);
         EXPECT_EQ(game->pendingEntities.size(), c.xs.size());
-        discardPending(*game);
+        takePending(*game);
     }
 }
 
@@ -173,7 +172,7 @@ TEST_F(LevelScriptTest, WallRowsFollowTheirFramesAndTheSecondCheckpointComesWith
         EXPECT_EQ(eyeColumns(*game), c.xs);
         EXPECT_EQ(game->checkpoint2, c.frame == 4300);
         EXPECT_EQ(game->checkpoint1, c.frame != 4300);
-        discardPending(*game);
+        takePending(*game);
     }
 }
 
@@ -192,7 +191,7 @@ TEST_F(LevelScriptTest, CheckpointsAreSetAndClearedByTheirFrames)
         stepAt(*game, c.frame);
         EXPECT_EQ(game->checkpoint1, c.checkpoint1);
         EXPECT_EQ(game->checkpoint2, c.checkpoint2);
-        discardPending(*game);
+        takePending(*game);
     }
 }
 
@@ -254,7 +253,7 @@ TEST_F(LevelScriptTest, CannonsCycleSidesAndSlotsAcrossRunsWithoutReset)
             game->runLevelScript();
             for (const ECannon* cannon : pendingOf<ECannon>(*game))
                 seats.push_back({cannon->fromLeft, cannon->waypointIndex});
-            discardPending(*game);
+            takePending(*game);
         }
     };
 
@@ -278,14 +277,8 @@ TEST_F(LevelScriptTest, CannonsCycleSidesAndSlotsAcrossRunsWithoutReset)
 
 TEST_F(LevelScriptTest, AnAssaultShipDrawsItsDriftFirstAndThenItsColumn)
 {
-    const unsigned seed = 23;
     const int ships = 300;
-    std::srand(seed);
-    std::vector<int> draws;
-    for (int i = 0; i < 2 * ships; ++i)
-        draws.push_back(std::rand());
-
-    std::srand(seed);
+    const std::vector<int> draws = randSequence(23, 2 * ships);
     std::set<float> drifts;
     for (int i = 0; i < ships; ++i) {
         game->spawnAssault();
@@ -294,7 +287,7 @@ TEST_F(LevelScriptTest, AnAssaultShipDrawsItsDriftFirstAndThenItsColumn)
         EXPECT_EQ(queued[0]->driftX, static_cast<float>(draws[2 * i] % 5 - 3));
         EXPECT_EQ(queued[0]->x, static_cast<float>(draws[2 * i + 1] % 1000 + 40));
         drifts.insert(queued[0]->driftX);
-        discardPending(*game);
+        takePending(*game);
     }
     EXPECT_EQ(drifts, (std::set<float>{-3, -2, -1, 0, 1}));
 }

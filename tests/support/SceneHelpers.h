@@ -5,15 +5,6 @@
 
 #include <vector>
 
-// Deletes and forgets whatever the passes queued, so that a test can look at
-// the output of one call at a time.
-inline void discardPending(Game& game)
-{
-    for (DynamicEntity* entity : game.pendingEntities)
-        delete entity;
-    game.pendingEntities.clear();
-}
-
 // The queued entities of class T, in queue order.
 template <class T>
 std::vector<T*> pendingOf(const Game& game)
