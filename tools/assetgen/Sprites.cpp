@@ -30,15 +30,14 @@ const Grid kPlayerLeft = {
     ".2122221",
     "..1..11.",
 };
+// Two rows at most: the bottom row of the cell is the outline's.
 const Grid kFlameLong = {
     ".....YY.",
     ".....oy.",
-    "......o.",
 };
 const Grid kFlameShort = {
     ".....yY.",
     "......o.",
-    "........",
 };
 
 } // namespace
@@ -190,7 +189,7 @@ sf::Image powerUp(PowerUp kind)
     case PowerUp::Laser: look = {"ubBcC", 'C', letter('L')}; break;
     case PowerUp::Triple: look = {"gGGll", 'l', letter('T')}; break;
     case PowerUp::Life: look = {"Rrrii", 'i', heart}; break;
-    case PowerUp::Blast: look = {"Rmooy", 'Y', letter('X')}; break;
+    case PowerUp::Blast: look = {"moyyY", 'Y', letter('X')}; break;
     case PowerUp::Energy: look = {"pPPvv", 'v', letter('E')}; break;
     }
 
