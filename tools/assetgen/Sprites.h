@@ -1,7 +1,7 @@
 #pragma once
 #include <SFML/Graphics/Image.hpp>
 
-// Pixel-art sheets: hand-drawn grids from SpriteGrids.cpp, put together and
+// Pixel-art sheets: hand-drawn palette grids, put together and
 // outlined, and the few effects that are easier to paint with code.
 namespace sprites {
 

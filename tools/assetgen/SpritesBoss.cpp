@@ -9,7 +9,7 @@
 namespace sprites {
 namespace {
 
-// Where the player must hit: a disc in cell coordinates, also used by the game.
+// The weak spot: the game hurts the boss only inside this disc (cell coordinates).
 constexpr double kCoreX = 32.0;
 constexpr double kCoreY = 48.0;
 constexpr double kCoreRadius = 8.0;
