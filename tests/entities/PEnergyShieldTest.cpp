@@ -4,7 +4,12 @@
 
 #include <memory>
 
-TEST(PEnergyShieldPicture, ReadsItsPictureAndShowsItsOwnFirstCell)
+// One GL context held for each whole test: without it every object opens and
+// closes the display, and under the virtual X server a reopening now and then fails.
+using PEnergyShieldPicture = EntityTest;
+using PEnergyShieldAnimation = EntityTest;
+
+TEST_F(PEnergyShieldPicture, ReadsItsPictureAndShowsItsOwnFirstCell)
 {
     ScratchDirectory scratch;
     writePicture("assets/16/energyshield.png", 64, 33);
@@ -19,7 +24,7 @@ TEST(PEnergyShieldPicture, ReadsItsPictureAndShowsItsOwnFirstCell)
     EXPECT_EQ(shield->hitbox.getOrigin(), sf::Vector2f(0, 0));
 }
 
-TEST(PEnergyShieldPicture, MissingPictureIsReportedWithTheShipsMessage)
+TEST_F(PEnergyShieldPicture, MissingPictureIsReportedWithTheShipsMessage)
 {
     ScratchDirectory scratch;
     std::unique_ptr<PEnergyShield> shield;
@@ -27,7 +32,7 @@ TEST(PEnergyShieldPicture, MissingPictureIsReportedWithTheShipsMessage)
     EXPECT_EQ(shield->sprite.getTextureRect(), shield->shieldFrame0);
 }
 
-TEST(PEnergyShieldAnimation, TogglesItsTwoCellsAndLeavesPlacingToTheWorldPass)
+TEST_F(PEnergyShieldAnimation, TogglesItsTwoCellsAndLeavesPlacingToTheWorldPass)
 {
     PEnergyShield shield;
     shield.sprite.setPosition(448, 768);

@@ -20,7 +20,13 @@ const KindPicture kindPictures[] = {
 
 } // namespace
 
-TEST(PULaserPicture, EachKindReadsItsOwnPictureAndShowsItsFirstCell)
+// One GL context held for each whole test: without it every object opens and
+// closes the display, and under the virtual X server a reopening now and then fails.
+using PULaserPicture = EntityTest;
+using PULaserMotion = EntityTest;
+using PULaserAnimation = EntityTest;
+
+TEST_F(PULaserPicture, EachKindReadsItsOwnPictureAndShowsItsFirstCell)
 {
     ScratchDirectory scratch;
     // Every picture gets its own height, so the texture tells which file was read.
@@ -38,7 +44,7 @@ TEST(PULaserPicture, EachKindReadsItsOwnPictureAndShowsItsFirstCell)
     }
 }
 
-TEST(PULaserPicture, MissingPictureIsReportedAndAKindOutsideTheTableReadsNothing)
+TEST_F(PULaserPicture, MissingPictureIsReportedAndAKindOutsideTheTableReadsNothing)
 {
     ScratchDirectory scratch;
     struct Case {
@@ -64,7 +70,7 @@ TEST(PULaserPicture, MissingPictureIsReportedAndAKindOutsideTheTableReadsNothing
     }
 }
 
-TEST(PULaserMotion, FallsFiveAFrameWithItsCircleTwelvePixelsInFromTheCorner)
+TEST_F(PULaserMotion, FallsFiveAFrameWithItsCircleTwelvePixelsInFromTheCorner)
 {
     PULaser pickup(100, 200, Laser);
     EXPECT_EQ(pickup.sprite.getScale(), sf::Vector2f(4, 4));
@@ -82,7 +88,7 @@ TEST(PULaserMotion, FallsFiveAFrameWithItsCircleTwelvePixelsInFromTheCorner)
     EXPECT_EQ(pickup.hitbox.getPosition(), sf::Vector2f(112, 222));
 }
 
-TEST(PULaserAnimation, CyclesThroughThreeCellsEveryTwoTenthsOfASecond)
+TEST_F(PULaserAnimation, CyclesThroughThreeCellsEveryTwoTenthsOfASecond)
 {
     PULaser pickup(0, 0, Triple);
     advanceTime(0.15f);
