@@ -5,6 +5,7 @@
 
 #include <SFML/Graphics/Color.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 

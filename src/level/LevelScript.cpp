@@ -7,6 +7,7 @@
 #include "enemies/EDoubleCannon.h"
 #include "enemies/Eeye.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
