@@ -95,9 +95,11 @@ void Game::handleEvent(const sf::Event& event)
             titleScreen = true;
             bossDefeated = false;
             introMusic.stop();
-            // The next game starts as one after game over does.
+            // The next game starts as one after game over does, also when a
+            // hit came in the frame the boss fell.
             resetProgress(*this);
             returnShipToStart(*this);
+            playerDying = false;
         }
         break;
     case sf::Keyboard::F1:

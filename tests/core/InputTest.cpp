@@ -127,6 +127,8 @@ TEST_F(Input, AGameAfterTheCongratulationsStartsAsOneAfterGameOver)
          [](Game& game) {
              enterScreen(game, Congratulations);
              game.player->hp = 2;
+             // Hit in the very frame the boss fell.
+             game.playerDying = true;
          }},
     };
     for (const auto& [name, finish] : routes) {
