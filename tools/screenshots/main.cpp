@@ -1,7 +1,9 @@
-// screenshots: plays the real game for a while in a few scenes and saves what
-// the window shows, for the README. Usage: screenshots <output folder>
+// screenshots: plays the real game in a few scenes and saves what the window
+// shows, for the README. Usage: screenshots <output folder>
 // Run from the repository root (assets/) under an X server.
 #include "core/Game.h"
+
+#include "entities/DynamicEntity.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -11,23 +13,21 @@
 
 namespace {
 
-bool save(const Game& game, const std::string& path)
+sf::Image capture(const Game& game)
 {
     sf::RenderTexture target;
-    if (!target.create(1024, 960))
-        return false;
+    target.create(1024, 960);
     target.clear(sf::Color::Black);
     for (const sf::Drawable* drawable : game.frameContents())
         target.draw(*drawable);
     target.display();
-    std::printf("%s\n", path.c_str());
-    return target.getTexture().copyToImage().saveToFile(path);
+    return target.getTexture().copyToImage();
 }
 
-void play(Game& game, int iterations)
+bool save(const sf::Image& image, const std::string& path)
 {
-    for (int i = 0; i < iterations; ++i)
-        game.runIteration();
+    std::printf("%s\n", path.c_str());
+    return image.saveToFile(path);
 }
 
 void pressKey(Game& game, sf::Keyboard::Key key)
@@ -38,6 +38,55 @@ void pressKey(Game& game, sf::Keyboard::Key key)
     game.handleEvent(event);
 }
 
+// From the title into play, then straight to the given frame of the level.
+void startAt(Game& game, int frame)
+{
+    pressKey(game, sf::Keyboard::Enter);
+    while (game.levelIntro)
+        game.runIteration();
+    game.frameCount = frame - 1;
+}
+
+struct Shots {
+    sf::Image normal;
+    sf::Image debug;
+};
+
+// Plays up to `frames` iterations firing now and then, and keeps the last
+// frame before the ship is hit, in both views; stops early on a frame that
+// `enough` picks.
+Shots playScene(Game& game, int frames, bool (*enough)(const Game&) = nullptr)
+{
+    Shots shots;
+    for (int i = 0; i < frames; ++i) {
+        if (i % 6 == 0)
+            pressKey(game, sf::Keyboard::K);
+        game.runIteration();
+        if (game.playerDying)
+            break;
+        shots.normal = capture(game);
+        game.drawSprites = false;
+        game.debugOverlay = true;
+        shots.debug = capture(game);
+        game.drawSprites = true;
+        game.debugOverlay = false;
+        if (enough && enough(game))
+            break;
+    }
+    return shots;
+}
+
+// The boss in view with its last ring nearly a second out, clear of its body.
+bool bossRingSpread(const Game& game)
+{
+    for (const DynamicEntity* boss : game.entitiesByTag.at("boss")) {
+        const float ringAge = boss->actionClock.getElapsedTime().asSeconds();
+        if (boss->y > 80 && ringAge > 0.85f && ringAge < 0.98f)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -45,39 +94,27 @@ int main(int argc, char** argv)
     const std::string folder = argc > 1 ? argv[1] : "docs";
     bool saved = true;
 
-    Game game;
-    // The blink shows "Press Start" after half a second.
-    sf::sleep(sf::seconds(0.7f));
-    saved &= save(game, folder + "/title.png");
-
-    // Into play, then straight to the double cannons' crossing waves.
-    pressKey(game, sf::Keyboard::Enter);
-    play(game, 61);
-    game.frameCount = 1499;
-    game.player->moveLeft = true;
-    for (int i = 0; i < 150; ++i) {
-        if (i % 6 == 0)
-            pressKey(game, sf::Keyboard::K);
-        if (i == 40)
-            game.player->moveLeft = false;
-        game.runIteration();
+    {
+        Game game;
+        // The blink shows "Press Start" after half a second.
+        sf::sleep(sf::seconds(0.7f));
+        saved &= save(capture(game), folder + "/title.png");
     }
-    saved &= save(game, folder + "/play.png");
-
-    pressKey(game, sf::Keyboard::F1);
-    saved &= save(game, folder + "/debug.png");
-    pressKey(game, sf::Keyboard::F1);
-
-    // The boss arrives at frame 6100 and opens with a ring.
-    game.killAll();
-    game.frameCount = 6099;
-    game.player->setX(420);
-    for (int i = 0; i < 150; ++i) {
-        if (i % 5 == 0)
-            pressKey(game, sf::Keyboard::K);
-        game.runIteration();
+    {
+        // The double cannons' crossing waves.
+        Game game;
+        startAt(game, 1500);
+        game.player->setX(300);
+        const Shots shots = playScene(game, 110);
+        saved &= save(shots.normal, folder + "/play.png");
+        saved &= save(shots.debug, folder + "/debug.png");
     }
-    saved &= save(game, folder + "/boss.png");
-
+    {
+        // The boss arrives at frame 6100 and opens with a ring.
+        Game game;
+        startAt(game, 6100);
+        game.player->setX(420);
+        saved &= save(playScene(game, 200, bossRingSpread).normal, folder + "/boss.png");
+    }
     return saved ? 0 : 1;
 }
