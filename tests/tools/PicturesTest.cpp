@@ -25,6 +25,12 @@ struct Layout {
     bool outlined; // moving things wear a dark rim
 };
 
+// Test listings name the picture rather than dumping the struct's bytes.
+void PrintTo(const Layout& layout, std::ostream* out)
+{
+    *out << layout.path;
+}
+
 // What the game expects of each picture it loads.
 const Layout kLayouts[] = {
     {"assets/16/title.png", 256, 240, 256, 240, false},
