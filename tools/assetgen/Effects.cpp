@@ -9,12 +9,14 @@ using synth::Tone;
 const std::vector<Effect>& all()
 {
     static const std::vector<Effect> effects{
-        // A light falling "pew": it restarts on every volley, so it is over in a tenth of a second.
+        // A light falling "pew": it restarts on every volley, so it is over in a
+        // tenth of a second, and it sits below the other cues so that a held
+        // fire button does not drown them.
         {"sounds/shoot.wav",
          {{0.0, Tone::pulse(1500.0, 420.0, 0.25).dutyTo(0.5)
                     .envelope(0.001, 0.085, 0.0, 0.01).held(0.09)},
           {0.0, Tone::noise(22000.0, 22000.0).envelope(0.0005, 0.015, 0.0, 0.004).held(0.015).level(0.35)}},
-         9000.0},
+         9000.0, -4.0},
 
         // The player's ship: a long double blast under a whine that sinks out of hearing.
         {"sounds/death.wav",
@@ -83,7 +85,7 @@ synth::Buffer render(const Effect& effect)
                        layer.tone, noise);
     synth::lowPass(out, effect.lowPassHz);
     synth::fadeEdges(out, 0.0, 0.004);
-    synth::normalise(out, kPeakDbfs);
+    synth::normalise(out, effect.peakDbfs);
     return out;
 }
 

@@ -7,6 +7,9 @@
 
 namespace effects {
 
+// Peak level of a cue, above the music so that the cues cut through it.
+constexpr double kPeakDbfs = -1.8;
+
 struct Layer {
     double at;  // seconds from the start of the cue
     synth::Tone tone;
@@ -16,12 +19,10 @@ struct Effect {
     std::string file;  // relative to the assets folder
     std::vector<Layer> layers;
     double lowPassHz;
+    double peakDbfs = kPeakDbfs;
 };
 
 const std::vector<Effect>& all();
-
-// Peak level of every cue, above the music so that the cues cut through it.
-constexpr double kPeakDbfs = -1.8;
 
 synth::Buffer render(const Effect& effect);
 
