@@ -1,9 +1,4 @@
-#include "TestGame.h"
-
-#include <cstdio>
-#include <filesystem>
-
-namespace fs = std::filesystem;
+#include "TestHelpers.h"
 
 using Assets = GameTest;
 
@@ -107,13 +102,8 @@ TEST_F(Assets, IntroPlaysOnceWhileTheLevelAndBossTracksAreSetToLoop)
 // Without any asset the game reports each missing picture and the font, and plays on.
 TEST(MissingAssets, PrintsTheSevenMessagesOnOneLineAndKeepsRunning)
 {
-    const fs::path repository = fs::current_path();
-    const fs::path empty = fs::temp_directory_path() / "zephyrion-no-assets";
-    fs::create_directories(empty);
-    fs::current_path(empty);
-
-    testing::internal::CaptureStdout();
-    {
+    ScratchDirectory withoutAssets;
+    const std::string printed = outputOf([] {
         Game game;
         for (int i = 0; i < 3; ++i)
             game.runIteration();
@@ -121,10 +111,7 @@ TEST(MissingAssets, PrintsTheSevenMessagesOnOneLineAndKeepsRunning)
         game.runIteration();
         EXPECT_TRUE(game.running);
         EXPECT_TRUE(game.window.isOpen());
-        std::fflush(stdout);
-    }
-    const std::string printed = testing::internal::GetCapturedStdout();
-    fs::current_path(repository);
+    });
 
     EXPECT_EQ(printed,
               "Player texture cannot load"

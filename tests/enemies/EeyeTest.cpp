@@ -1,4 +1,4 @@
-#include "CombatHelpers.h"
+#include "TestHelpers.h"
 
 #include "enemies/Eeye.h"
 

@@ -1,4 +1,4 @@
-#include "CombatHelpers.h"
+#include "TestHelpers.h"
 #include "Probe.h"
 #include "SceneHelpers.h"
 

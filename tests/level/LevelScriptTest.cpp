@@ -1,4 +1,4 @@
-#include "CombatHelpers.h"
+#include "TestHelpers.h"
 #include "SceneHelpers.h"
 
 #include "enemies/BossAries.h"
