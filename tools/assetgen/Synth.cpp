@@ -55,32 +55,34 @@ float Noise::next()
     return (state_ & 0x80000000u) ? 1.0f : -1.0f;
 }
 
-Tone Tone::pulse(double fromHz, double toHz, double duty)
+namespace {
+
+Tone sweep(Wave wave, double fromHz, double toHz)
 {
     Tone tone;
-    tone.wave = Wave::Pulse;
+    tone.wave = wave;
     tone.fromHz = fromHz;
     tone.toHz = toHz;
+    return tone;
+}
+
+}  // namespace
+
+Tone Tone::pulse(double fromHz, double toHz, double duty)
+{
+    Tone tone = sweep(Wave::Pulse, fromHz, toHz);
     tone.duty = tone.toDuty = duty;
     return tone;
 }
 
 Tone Tone::triangle(double fromHz, double toHz)
 {
-    Tone tone;
-    tone.wave = Wave::Triangle;
-    tone.fromHz = fromHz;
-    tone.toHz = toHz;
-    return tone;
+    return sweep(Wave::Triangle, fromHz, toHz);
 }
 
 Tone Tone::noise(double fromHz, double toHz)
 {
-    Tone tone;
-    tone.wave = Wave::Noise;
-    tone.fromHz = fromHz;
-    tone.toHz = toHz;
-    return tone;
+    return sweep(Wave::Noise, fromHz, toHz);
 }
 
 double midiToHz(double midi)
