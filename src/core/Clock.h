@@ -1,36 +1,27 @@
 #pragma once
 
-#include <SFML/System/Clock.hpp>
 #include <SFML/System/Time.hpp>
 
-#ifdef ZEPHYRION_MANUAL_CLOCK
-
-// The test build's clock: every clock reads one shared time line that only the
-// test moves forward, so cool-downs, lifetimes and animations run without sleeping.
-class ManualClock {
+// Every timer of the game: cool-downs, lifetimes, animation and the death
+// delay. All clocks read one time line, `now`, whose source is chosen when the
+// program is linked: real time in the game (Clock.cpp), a time line that only
+// the test moves in the tests, so they run the same library without sleeping.
+class Clock {
 public:
-    ManualClock() : start(now) {}
+    Clock() : start(now()) {}
 
-    sf::Time getElapsedTime() const { return now - start; }
+    sf::Time getElapsedTime() const { return now() - start; }
 
     sf::Time restart()
     {
-        const sf::Time elapsed = now - start;
-        start = now;
+        const sf::Time at = now();
+        const sf::Time elapsed = at - start;
+        start = at;
         return elapsed;
     }
 
-    static void advance(sf::Time step) { now += step; }
-
 private:
-    static inline sf::Time now;
+    static sf::Time now();
+
     sf::Time start;
 };
-
-using Clock = ManualClock;
-
-#else
-
-using Clock = sf::Clock;
-
-#endif

@@ -1,10 +1,5 @@
 #include "TestGame.h"
 
-void advanceTime(float seconds)
-{
-    ManualClock::advance(sf::seconds(seconds));
-}
-
 sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
 {
     sf::Event event;

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-// Moves every clock of the test build forward.
+// Moves every clock forward; in the tests time stands still otherwise.
 void advanceTime(float seconds);
 
 // Queues an entity as a spawner does and merges it as the end of an iteration does.

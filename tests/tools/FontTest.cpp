@@ -88,7 +88,7 @@ TEST(Font, HasEveryRequiredTableWithItsChecksum)
     EXPECT_EQ(checksum(font, 0, font.size()), 0xB1B0AFBAu);
 }
 
-TEST(Font, DrawsEveryPrintableAsciiCharacterCrisplyAtSize24)
+TEST(FontGlyphs, DrawEveryPrintableAsciiCharacterCrisplyAtSize24)
 {
     sf::Font font;
     ASSERT_TRUE(font.loadFromFile(kFontPath));
@@ -109,7 +109,7 @@ TEST(Font, DrawsEveryPrintableAsciiCharacterCrisplyAtSize24)
     }
 }
 
-TEST(Font, LongestGameLineFitsRightOfItsPosition)
+TEST(FontGlyphs, LongestGameLineFitsRightOfItsPosition)
 {
     sf::Font font;
     ASSERT_TRUE(font.loadFromFile(kFontPath));
