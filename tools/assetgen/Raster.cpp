@@ -68,6 +68,19 @@ void drawGrid(sf::Image& image, int x, int y, const Grid& grid)
     }
 }
 
+void drawScaled(sf::Image& image, int x, int y, const sf::Image& src, const sf::IntRect& part, int factor)
+{
+    for (int sy = 0; sy < part.height; ++sy)
+        for (int sx = 0; sx < part.width; ++sx) {
+            const sf::Color c = src.getPixel(static_cast<unsigned>(part.left + sx), static_cast<unsigned>(part.top + sy));
+            if (c.a == 0)
+                continue;
+            for (int k = 0; k < factor * factor; ++k)
+                image.setPixel(static_cast<unsigned>(x + factor * sx + k % factor),
+                               static_cast<unsigned>(y + factor * sy + k / factor), c);
+        }
+}
+
 void outlineCell(sf::Image& image, const sf::IntRect& cell, sf::Color ink)
 {
     auto solid = [&](int x, int y) {

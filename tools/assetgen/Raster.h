@@ -33,6 +33,10 @@ Grid flippedUpDown(const Grid& grid);
 // Paints the grid's opaque keys at (x, y).
 void drawGrid(sf::Image& image, int x, int y, const Grid& grid);
 
+// Paints the visible pixels of part of src at (x, y), each as a factor x factor
+// block: pixel art grown without smoothing.
+void drawScaled(sf::Image& image, int x, int y, const sf::Image& src, const sf::IntRect& part, int factor);
+
 // Gives every opaque shape inside cell a one-pixel dark rim, on the transparent
 // pixels that touch it side by side.
 void outlineCell(sf::Image& image, const sf::IntRect& cell, sf::Color ink);

@@ -211,15 +211,7 @@ sf::Image title()
     paintLogo(image);
 
     // The player's ship climbing past the planet, at twice its game size.
-    const sf::Image ship = sprites::player();
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const sf::Color c = ship.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
-            if (c.a == 0)
-                continue;
-            for (int k = 0; k < 4; ++k)
-                image.setPixel(static_cast<unsigned>(36 + 2 * x + k % 2), static_cast<unsigned>(150 + 2 * y + k / 2), c);
-        }
+    drawScaled(image, 36, 150, sprites::player(), sf::IntRect(0, 0, 16, 16), 2);
     return image;
 }
 
