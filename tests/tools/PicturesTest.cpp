@@ -1,3 +1,4 @@
+#include "Icon.h"
 #include "Pictures.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -180,6 +181,8 @@ TEST(Pictures, RegenerateByteForByteAsCommitted)
     std::vector<std::string> paths = {"assets/16/nes.otf", "docs/contact-sheet.png"};
     for (const Layout& l : kLayouts)
         paths.push_back(l.path);
+    for (unsigned size : icon::sizes())
+        paths.push_back(icon::path(size));
     for (const std::string& p : paths) {
         ASSERT_TRUE(fs::exists(temp / p)) << p << " was not written";
         EXPECT_TRUE(bytesOf(temp / p) == bytesOf(p)) << p << " differs from the committed file: run the assets target";

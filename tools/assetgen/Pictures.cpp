@@ -7,6 +7,7 @@
 
 #include "Backdrops.h"
 #include "ContactSheet.h"
+#include "Icon.h"
 #include "PixelFont.h"
 #include "Sprites.h"
 
@@ -87,5 +88,8 @@ bool writePictures(const std::string& root)
         entries.push_back({path.substr(path.find_last_of('/') + 1), &images[i], p.cellW, p.cellH, p.scale});
     }
     ok = save(contactSheet(entries, 3 * 1024 + 4 * 24 + 2 * 24), base / "docs/contact-sheet.png") && ok;
+
+    for (unsigned size : icon::sizes())
+        ok = save(icon::picture(size), base / icon::path(size)) && ok;
     return ok;
 }

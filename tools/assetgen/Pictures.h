@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
 
-// Writes every picture, the font and the contact sheet under root; false on a write failure.
+// Writes every picture, the font, the contact sheet and the desktop icons under root;
+// false on a write failure.
 bool writePictures(const std::string& root);
