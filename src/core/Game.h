@@ -24,7 +24,7 @@ class DynamicEntity;
 // The one top-level object: it owns the window, the ship, the registry and every
 // flag, counter, clock, text, picture and sound, and each pass of the game is
 // one of its operations. Screen states are independent flags, set and cleared
-// together by the transitions in Input.cpp.
+// together by the keys (Input.cpp) and the screen changes (ScreenStates.cpp).
 class Game {
 public:
     sf::RenderWindow window;
@@ -138,12 +138,18 @@ public:
     // World update (World.cpp).
     void updateWorld();
 
-    // Input and screen states (Input.cpp).
+    // Keys (Input.cpp).
     void handleEvents();
     void handleEvent(const sf::Event& event);
+
+    // Screen changes: death, respawn, game over, the end of the intro (ScreenStates.cpp).
     void checkPlayerDeath();
     void restartLevel();
     void setGameOver();
+    // What a new game starts without: the lives and points of the last one,
+    // the checkpoints it reached and its shield charges.
+    void resetProgress();
+    void returnShipToStart();
     void resetBackground();
 
     // Rendering and heads-up display (Render.cpp).

@@ -12,25 +12,6 @@ bool levelRunOnScreen(const Game& game)
     return !game.titleScreen && !game.gameOver && !game.bossDefeated && game.frameCount > 0;
 }
 
-// What a new game starts without: the lives and points of the last one, the
-// checkpoints it reached and its shield charges.
-void resetProgress(Game& game)
-{
-    game.player->hp = 3;
-    game.player->points = 0;
-    game.checkpoint1 = false;
-    game.checkpoint2 = false;
-    game.energy = 0;
-}
-
-void returnShipToStart(Game& game)
-{
-    game.player->setX(480);
-    game.player->setY(800);
-    game.laserWeapon = false;
-    game.tripleWeapon = false;
-}
-
 void setMoveFlag(Player& player, sf::Keyboard::Key key, bool held)
 {
     switch (key) {
@@ -97,8 +78,8 @@ void Game::handleEvent(const sf::Event& event)
             introMusic.stop();
             // The next game starts as one after game over does, also when a
             // hit came in the frame the boss fell.
-            resetProgress(*this);
-            returnShipToStart(*this);
+            resetProgress();
+            returnShipToStart();
             playerDying = false;
         }
         break;
@@ -116,42 +97,4 @@ void Game::handleEvent(const sf::Event& event)
     default:
         break;
     }
-}
-
-void Game::checkPlayerDeath()
-{
-    if (!playerDying || deathClock.getElapsedTime().asSeconds() <= 1)
-        return;
-    // Several hits in one frame can take the lives below 0; that is no life left too.
-    if (player->hp > 0)
-        restartLevel();
-    else
-        setGameOver();
-    returnShipToStart(*this);
-    playerDying = false;
-}
-
-void Game::restartLevel()
-{
-    levelIntro = true;
-    frameCount = -60;
-    killAll();
-}
-
-void Game::setGameOver()
-{
-    gameOver = true;
-    killAll();
-    resetProgress(*this);
-}
-
-void Game::resetBackground()
-{
-    if (frameCount < 0 || !levelIntro)
-        return;
-    bg1Sprite.setPosition(0, 0);
-    bg2Sprite.setPosition(0, 0);
-    bg1SpriteNext.setPosition(0, -960);
-    bg2SpriteNext.setPosition(0, -960);
-    levelIntro = false;
 }

@@ -1,0 +1,58 @@
+#include "core/Game.h"
+
+#include "entities/Player.h"
+
+void Game::checkPlayerDeath()
+{
+    if (!playerDying || deathClock.getElapsedTime().asSeconds() <= 1)
+        return;
+    // Several hits in one frame can take the lives below 0; that is no life left too.
+    if (player->hp > 0)
+        restartLevel();
+    else
+        setGameOver();
+    returnShipToStart();
+    playerDying = false;
+}
+
+void Game::restartLevel()
+{
+    levelIntro = true;
+    frameCount = -60;
+    killAll();
+}
+
+void Game::setGameOver()
+{
+    gameOver = true;
+    killAll();
+    resetProgress();
+}
+
+void Game::resetProgress()
+{
+    player->hp = 3;
+    player->points = 0;
+    checkpoint1 = false;
+    checkpoint2 = false;
+    energy = 0;
+}
+
+void Game::returnShipToStart()
+{
+    player->setX(480);
+    player->setY(800);
+    laserWeapon = false;
+    tripleWeapon = false;
+}
+
+void Game::resetBackground()
+{
+    if (frameCount < 0 || !levelIntro)
+        return;
+    bg1Sprite.setPosition(0, 0);
+    bg2Sprite.setPosition(0, 0);
+    bg1SpriteNext.setPosition(0, -960);
+    bg2SpriteNext.setPosition(0, -960);
+    levelIntro = false;
+}
