@@ -1,6 +1,7 @@
 #include "enemies/BossAries.h"
 
 #include "enemies/Enemy.h"
+#include "enemies/EnemyKind.h"
 #include "enemies/Steering.h"
 
 BossAries::BossAries()
@@ -10,7 +11,7 @@ BossAries::BossAries()
     speed = 3;
     hp = 100;
     tag = "boss";
-    kind = 10;
+    kind = Boss;
     loadTexture();
     hitbox.setRadius(120);
     redCircle.setRadius(32);

@@ -2,7 +2,7 @@
 
 EAssault::EAssault(int startX, float drift)
 {
-    kind = 10;
+    kind = Assault;
     hp = 1;
     points = 500;
     speed = 14;

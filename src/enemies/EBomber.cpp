@@ -2,7 +2,7 @@
 
 EBomber::EBomber(std::int64_t lane)
 {
-    kind = 4;
+    kind = Bomber;
     hp = 2;
     points = 1000;
     speed = 10;

@@ -11,7 +11,7 @@ constexpr std::size_t exitPoint = 5;
 ECannon::ECannon(bool enterFromLeft, int firingPosition)
     : waypointIndex(static_cast<std::size_t>(firingPosition)), fromLeft(enterFromLeft)
 {
-    kind = 2;
+    kind = Cannon;
     hp = 1;
     points = 250;
     speed = 10;

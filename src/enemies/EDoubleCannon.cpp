@@ -15,7 +15,7 @@ const std::vector<sf::Vector2f> routeFromRight{
 EDoubleCannon::EDoubleCannon(bool enterFromLeft)
     : waypoints(enterFromLeft ? routeFromLeft : routeFromRight), fromLeft(enterFromLeft)
 {
-    kind = 1;
+    kind = DoubleCannon;
     hp = 1;
     points = 100;
     speed = 5;

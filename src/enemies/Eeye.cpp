@@ -15,7 +15,7 @@ sf::Uint8 colourChannel()
 
 Eeye::Eeye(int startX)
 {
-    kind = 6;
+    kind = Eye;
     hp = 100;
     points = 10000;
     speed = 2;

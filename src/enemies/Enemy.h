@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyKind.h"
 #include "entities/DynamicEntity.h"
 
 // What every enemy kind, the explosion and the boss print when their picture

@@ -1,6 +1,7 @@
 #include "core/Game.h"
 
 #include "enemies/EBossBullet.h"
+#include "enemies/EnemyKind.h"
 #include "enemies/Steering.h"
 #include "entities/BEnemy.h"
 #include "entities/DynamicEntity.h"
@@ -37,7 +38,7 @@ float clockSeconds(const Clock& clock)
 void Game::updateEnemyFire()
 {
     for (DynamicEntity* enemy : entitiesWithTag("enemy")) {
-        if (enemy->kind == 1) {
+        if (enemy->kind == DoubleCannon) {
             // Drawn anew every frame, not once per shot.
             const int limit = std::rand() % 4 + 1;
             if (clockSeconds(enemy->actionClock) > static_cast<float>(limit)) {
@@ -45,7 +46,7 @@ void Game::updateEnemyFire()
                 enemy->actionClock.restart();
             }
         }
-        if (enemy->kind == 2) {
+        if (enemy->kind == Cannon) {
             enemy->aimLeft = enemy->x - 50 > player->x;
             enemy->aimRight = player->x > enemy->x + 50;
             const sf::Vector2f toPlayer(player->x - enemy->x, player->y - enemy->y);
@@ -55,7 +56,7 @@ void Game::updateEnemyFire()
                 enemy->actionClock.restart();
             }
         }
-        if (enemy->kind == 4) {
+        if (enemy->kind == Bomber) {
             // Drawn on every frame, moving or not; only a shot's frame uses it.
             const float drift = static_cast<float>(std::rand() % 10 - 5);
             if (enemy->speed == 0 && clockSeconds(enemy->actionClock) > 0.05f) {
@@ -66,7 +67,7 @@ void Game::updateEnemyFire()
     }
 
     for (DynamicEntity* boss : entitiesWithTag("boss")) {
-        if (boss->kind != 10 || clockSeconds(boss->actionClock) <= 1)
+        if (boss->kind != Boss || clockSeconds(boss->actionClock) <= 1)
             continue;
         for (int j = 0; j < ringSize; ++j) {
             const float theta = static_cast<float>(j) * ringStepDegrees * degreesToRadians;
