@@ -1,8 +1,8 @@
 #include "enemies/BossAries.h"
 
-#include "enemies/Enemy.h"
 #include "enemies/EnemyKind.h"
 #include "enemies/Steering.h"
+#include "entities/LoadFailures.h"
 
 BossAries::BossAries()
 {

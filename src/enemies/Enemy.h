@@ -2,10 +2,7 @@
 
 #include "enemies/EnemyKind.h"
 #include "entities/DynamicEntity.h"
-
-// What every enemy kind, the explosion and the boss print when their picture
-// cannot be read.
-inline constexpr const char* enemyTextureFailure = "cannot load Enemy texture";
+#include "entities/LoadFailures.h"
 
 // Everything hostile that can be shot down and hurts on contact.
 class Enemy : public DynamicEntity {

@@ -1,6 +1,6 @@
 #include "enemies/EntityBoom.h"
 
-#include "enemies/Enemy.h"
+#include "entities/LoadFailures.h"
 
 EntityBoom::EntityBoom(float startX, float startY, bool ofPlayer) : playerExplosion(ofPlayer)
 {

@@ -14,7 +14,7 @@ BEnemy::BEnemy(float startX, float startY, float startSpeed, float sidewaysStep)
 
 void BEnemy::loadTexture()
 {
-    loadImage(texture, "assets/bsimple.png", loadFailure);
+    loadImage(texture, "assets/bsimple.png", bulletTextureFailure);
 }
 
 void BEnemy::update()

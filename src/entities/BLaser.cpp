@@ -12,7 +12,7 @@ BLaser::BLaser(float startX, float startY, float startSpeed)
 
 void BLaser::loadTexture()
 {
-    loadImage(texture, "assets/blaser.png", loadFailure);
+    loadImage(texture, "assets/blaser.png", bulletTextureFailure);
 }
 
 void BLaser::update()

@@ -12,7 +12,7 @@ BSimple::BSimple(float startX, float startY, float startSpeed)
 
 void BSimple::loadTexture()
 {
-    loadImage(texture, "assets/bsimple.png", loadFailure);
+    loadImage(texture, "assets/bsimple.png", bulletTextureFailure);
 }
 
 void BSimple::update()

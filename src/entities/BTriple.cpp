@@ -13,7 +13,7 @@ BTriple::BTriple(float startX, float startY, float sidewaysStep, float startSpee
 
 void BTriple::loadTexture()
 {
-    loadImage(texture, "assets/btriple.png", loadFailure);
+    loadImage(texture, "assets/btriple.png", bulletTextureFailure);
 }
 
 void BTriple::update()

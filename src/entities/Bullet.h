@@ -1,12 +1,11 @@
 #pragma once
 
 #include "entities/DynamicEntity.h"
+#include "entities/LoadFailures.h"
 
 // The shots: they fly in a straight line and never end by themselves.
 class Bullet : public DynamicEntity {
 protected:
-    static constexpr const char* loadFailure = "cannot load Bullet texture";
-
     // Scales the sprite and centres the collision circle on the shot's position.
     void shape(float scaleX, float scaleY, float radius)
     {

@@ -1,5 +1,7 @@
 #include "entities/PEnergyShield.h"
 
+#include "entities/LoadFailures.h"
+
 PEnergyShield::PEnergyShield()
 {
     tag = "shield";
@@ -11,7 +13,7 @@ PEnergyShield::PEnergyShield()
 
 void PEnergyShield::loadTexture()
 {
-    loadImage(texture, "assets/16/energyshield.png", "Player texture cannot load");
+    loadImage(texture, "assets/16/energyshield.png", playerTextureFailure);
     sprite.setTextureRect(shieldFrame0);
 }
 

@@ -1,5 +1,7 @@
 #include "entities/PULaser.h"
 
+#include "entities/LoadFailures.h"
+
 namespace {
 
 struct PowerUpPicture {
@@ -34,7 +36,7 @@ void PULaser::loadTexture()
     // A kind without a picture leaves the sprite without a texture at all.
     for (const PowerUpPicture& picture : pictures) {
         if (picture.kind == kind) {
-            loadImage(texture, picture.path, "Player texture cannot load");
+            loadImage(texture, picture.path, playerTextureFailure);
             sprite.setTextureRect(frame0);
         }
     }

@@ -1,5 +1,7 @@
 #include "entities/Player.h"
 
+#include "entities/LoadFailures.h"
+
 Player::Player(float startX, float startY, float startSpeed)
 {
     x = startX;
@@ -15,7 +17,7 @@ Player::Player(float startX, float startY, float startSpeed)
 
 void Player::loadTexture()
 {
-    loadImage(playerTexture, "assets/16/player.png", "Player texture cannot load");
+    loadImage(playerTexture, "assets/16/player.png", playerTextureFailure);
     sprite.setTextureRect(frame0);
 }
 
