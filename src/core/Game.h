@@ -15,6 +15,7 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -163,9 +164,12 @@ public:
     void fire();
     void raiseShield();
     void dropPowerUp(float x, float y);
+    // What a pickup of `kind` does when the ship catches it.
+    void collectPowerUp(std::int64_t kind);
 
     // Enemies (enemies/).
     void updateExplosions();
+    void spawnExplosion(float x, float y, bool playerExplosion);
     void updateEnemyFire();
 
     // Level flow (level/).

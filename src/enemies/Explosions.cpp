@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "enemies/EntityBoom.h"
 #include "entities/DynamicEntity.h"
 
 #include <cstdio>
@@ -12,4 +13,9 @@ void Game::updateExplosions()
             std::printf("boom");
         }
     }
+}
+
+void Game::spawnExplosion(float x, float y, bool playerExplosion)
+{
+    pendingEntities.push_back(new EntityBoom(x, y, playerExplosion));
 }

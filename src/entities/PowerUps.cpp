@@ -1,7 +1,9 @@
 #include "core/Game.h"
 
+#include "entities/DynamicEntity.h"
 #include "entities/PULaser.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -31,5 +33,45 @@ void Game::dropPowerUp(float x, float y)
             pendingEntities.push_back(new PULaser(x, y, chance.kind));
             return;
         }
+    }
+}
+
+void Game::collectPowerUp(std::int64_t kind)
+{
+    switch (kind) {
+    case Laser:
+        laserWeapon = true;
+        tripleWeapon = false;
+        powerUpSound.play();
+        player->points += 500;
+        break;
+    case Triple:
+        laserWeapon = false;
+        tripleWeapon = true;
+        powerUpSound.play();
+        player->points += 1000;
+        break;
+    case Life:
+        player->hp += 1;
+        powerUpSound.play();
+        break;
+    case XBlast:
+        for (DynamicEntity* enemy : entitiesWithTag("enemy")) {
+            enemy->alive = false;
+            spawnExplosion(enemy->x, enemy->y, false);
+            enemyBoomSound.play();
+        }
+        for (DynamicEntity* bullet : entitiesWithTag("enemybullet"))
+            bullet->alive = false;
+        powerUpSound.play();
+        player->points += 2500;
+        break;
+    case Energy:
+        energyChargeSound.play();
+        if (energy != 3)
+            energy += 1;
+        break;
+    default:
+        break;
     }
 }

@@ -5,7 +5,6 @@
 
 #include <SFML/Graphics/Color.hpp>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,11 +30,6 @@ bool outsidePlayArea(const DynamicEntity& enemy)
     return enemy.x > 1124 || enemy.x < -100 || enemy.y > 1060 || enemy.y < -100;
 }
 
-void explodeAt(Game& game, float x, float y, bool playerExplosion)
-{
-    game.pendingEntities.push_back(new EntityBoom(x, y, playerExplosion));
-}
-
 void parkPlayer(Game& game)
 {
     game.player->setX(parkingPoint.x);
@@ -46,7 +40,7 @@ void parkPlayer(Game& game)
 // stands at the parking point, so later explosions appear there.
 void hitPlayer(Game& game)
 {
-    explodeAt(game, game.player->x, game.player->y, true);
+    game.spawnExplosion(game.player->x, game.player->y, true);
     parkPlayer(game);
     game.player->hp -= 1;
     game.laserWeapon = false;
@@ -65,51 +59,11 @@ void scoreKill(Game& game, const DynamicEntity& victim)
     game.displayedScore = game.player->points;
 }
 
-void applyPowerUp(Game& game, std::int64_t kind)
-{
-    switch (kind) {
-    case Laser:
-        game.laserWeapon = true;
-        game.tripleWeapon = false;
-        game.powerUpSound.play();
-        game.player->points += 500;
-        break;
-    case Triple:
-        game.laserWeapon = false;
-        game.tripleWeapon = true;
-        game.powerUpSound.play();
-        game.player->points += 1000;
-        break;
-    case Life:
-        game.player->hp += 1;
-        game.powerUpSound.play();
-        break;
-    case XBlast:
-        for (DynamicEntity* enemy : game.entitiesWithTag("enemy")) {
-            enemy->alive = false;
-            explodeAt(game, enemy->x, enemy->y, false);
-            game.enemyBoomSound.play();
-        }
-        for (DynamicEntity* bullet : game.entitiesWithTag("enemybullet"))
-            bullet->alive = false;
-        game.powerUpSound.play();
-        game.player->points += 2500;
-        break;
-    case Energy:
-        game.energyChargeSound.play();
-        if (game.energy != 3)
-            game.energy += 1;
-        break;
-    default:
-        break;
-    }
-}
-
 void shotHitsEnemy(Game& game, DynamicEntity& shot, DynamicEntity& enemy)
 {
     if (enemy.hp == 1) {
         enemy.alive = false;
-        explodeAt(game, enemy.x, enemy.y, false);
+        game.spawnExplosion(enemy.x, enemy.y, false);
         scoreKill(game, enemy);
         game.enemyBoomSound.play();
         // Drawn on every kill, even when the counter rule forbids the drop.
@@ -132,7 +86,7 @@ void shotHitsWeakSpot(Game& game, DynamicEntity& shot, DynamicEntity& boss)
 {
     if (boss.hp == 1) {
         boss.alive = false;
-        explodeAt(game, boss.x, boss.y, false);
+        game.spawnExplosion(boss.x, boss.y, false);
         scoreKill(game, boss);
         game.enemyBoomSound.play();
         game.bossDefeated = true;
@@ -199,7 +153,7 @@ void Game::checkCollisions()
     for (DynamicEntity* powerUp : entitiesWithTag("powerup")) {
         if (contact(powerUp->hitbox, noOffset, player->hitbox, noOffset)) {
             powerUp->alive = false;
-            applyPowerUp(*this, powerUp->kind);
+            collectPowerUp(powerUp->kind);
         }
     }
 
@@ -236,7 +190,7 @@ void Game::checkCollisions()
         for (DynamicEntity* enemy : entitiesWithTag("enemy")) {
             if (contact(shield->hitbox, shieldCentre, enemy->hitbox, noOffset)) {
                 enemy->alive = false;
-                explodeAt(*this, enemy->x, enemy->y, false);
+                spawnExplosion(enemy->x, enemy->y, false);
                 scoreKill(*this, *enemy);
             }
         }
