@@ -160,19 +160,19 @@ public:
     std::vector<const sf::Drawable*> frameContents() const;
     void updateHud();
 
-    // Player side (entities/).
+    // Player side (entities/PlayerShots.cpp, Shields.cpp, PowerUps.cpp).
     void fire();
     void raiseShield();
     void dropPowerUp(float x, float y);
     // What a pickup of `kind` does when the ship catches it.
     void collectPowerUp(std::int64_t kind);
 
-    // Enemies (enemies/).
+    // Enemies (enemies/Explosions.cpp, EnemyShots.cpp).
     void updateExplosions();
     void spawnExplosion(float x, float y, bool playerExplosion);
     void updateEnemyFire();
 
-    // Level flow (level/).
+    // Level flow (level/LevelScript.cpp, Collisions.cpp).
     void runLevelScript();
     void spawnAssault();
     void spawnBomber(int lane);
