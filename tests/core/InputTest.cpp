@@ -116,19 +116,19 @@ TEST_F(Input, AGameAfterTheCongratulationsStartsAsOneAfterGameOver)
     // Each route leaves a finished game with all it gathered, then takes Enter twice.
     const std::pair<const char*, void (*)(Game&)> routes[] = {
         {"game over",
-         [](Game& game) {
-             enterScreen(game, Dying);
-             game.player->hp = 0;
-             game.deathClock.restart();
+         [](Game& g) {
+             enterScreen(g, Dying);
+             g.player->hp = 0;
+             g.deathClock.restart();
              advanceTime(1.5f);
-             game.checkPlayerDeath();
+             g.checkPlayerDeath();
          }},
         {"congratulations",
-         [](Game& game) {
-             enterScreen(game, Congratulations);
-             game.player->hp = 2;
+         [](Game& g) {
+             enterScreen(g, Congratulations);
+             g.player->hp = 2;
              // Hit in the very frame the boss fell.
-             game.playerDying = true;
+             g.playerDying = true;
          }},
     };
     for (const auto& [name, finish] : routes) {
@@ -207,15 +207,15 @@ TEST_F(Input, TheLevelScriptSeesMinus59AfterEitherKindOfRestart)
 {
     const std::pair<const char*, void (*)(Game&)> restarts[] = {
         {"respawn inside the logic frame",
-         [](Game& game) {
-             enterScreen(game, Dying);
-             game.deathClock.restart();
+         [](Game& g) {
+             enterScreen(g, Dying);
+             g.deathClock.restart();
              advanceTime(1.5f);
          }},
         {"Enter on the title",
-         [](Game& game) {
-             enterScreen(game, Title);
-             press(game, sf::Keyboard::Enter);
+         [](Game& g) {
+             enterScreen(g, Title);
+             press(g, sf::Keyboard::Enter);
          }},
     };
     for (const auto& [name, restart] : restarts) {

@@ -175,8 +175,8 @@ TEST_P(AudioFile, MatchesWhatItsSourcesSynthesise)
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, AudioFile, testing::ValuesIn(kFiles),
-                         [](const testing::TestParamInfo<Expected>& info) {
-                             return std::filesystem::path(info.param.file).stem().string();
+                         [](const testing::TestParamInfo<Expected>& test) {
+                             return std::filesystem::path(test.param.file).stem().string();
                          });
 
 TEST(AudioFiles, WritesExactlyTheFilesTheGameOpens)
