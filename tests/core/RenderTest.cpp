@@ -1,3 +1,4 @@
+#include "SceneHelpers.h"
 #include "ScreenStates.h"
 #include "TestGame.h"
 
@@ -9,11 +10,6 @@
 #include <vector>
 
 namespace {
-
-class Still : public DynamicEntity {
-public:
-    void update() override {}
-};
 
 using Drawables = std::vector<const sf::Drawable*>;
 

@@ -2,29 +2,18 @@
 
 #include "enemies/BossAries.h"
 
-#include <cmath>
 #include <vector>
 
 namespace {
 
 using BossAriesTest = EntityTest;
 
-float distance(sf::Vector2f a, sf::Vector2f b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-sf::Vector2f position(const BossAries& boss)
-{
-    return {boss.x, boss.y};
-}
-
 void expectCirclesPlaced(const BossAries& boss, float hitboxOffsetY)
 {
-    EXPECT_EQ(boss.greenCircle.getPosition(), position(boss) + sf::Vector2f(10, 0));
-    EXPECT_EQ(boss.hitbox.getPosition(), position(boss) + sf::Vector2f(10, hitboxOffsetY));
-    EXPECT_EQ(boss.redCircle.getPosition(), position(boss) + sf::Vector2f(95, 160));
-    EXPECT_EQ(boss.sprite.getPosition(), position(boss));
+    EXPECT_EQ(boss.greenCircle.getPosition(), positionOf(boss) + sf::Vector2f(10, 0));
+    EXPECT_EQ(boss.hitbox.getPosition(), positionOf(boss) + sf::Vector2f(10, hitboxOffsetY));
+    EXPECT_EQ(boss.redCircle.getPosition(), positionOf(boss) + sf::Vector2f(95, 160));
+    EXPECT_EQ(boss.sprite.getPosition(), positionOf(boss));
 }
 
 } // namespace
@@ -37,7 +26,7 @@ TEST_F(BossAriesTest, StartsAboveTheScreenWithItsOpenPicture)
     EXPECT_EQ(boss.hp, 100);
     EXPECT_EQ(boss.points, 0);
     EXPECT_EQ(boss.speed, 3);
-    EXPECT_EQ(position(boss), sf::Vector2f(100, -99));
+    EXPECT_EQ(positionOf(boss), sf::Vector2f(100, -99));
     EXPECT_EQ(boss.waypoints[boss.waypointIndex], sf::Vector2f(70, 100));
     EXPECT_EQ(boss.hitboxOffsetY, -30);
     EXPECT_EQ(boss.sprite.getTextureRect(), boss.bossFrame0);
@@ -60,14 +49,14 @@ TEST_F(BossAriesTest, CirclesItsRectangleStandingOneFrameOnEachCorner)
     std::vector<sf::Vector2f> stoodOn;
     for (int frame = 0; stoodOn.size() < corners.size(); ++frame) {
         ASSERT_LT(frame, 2000);
-        const sf::Vector2f before = position(boss);
+        const sf::Vector2f before = positionOf(boss);
         const float offsetBefore = boss.hitboxOffsetY;
         runFrame(boss);
-        if (position(boss) == before) {
+        if (positionOf(boss) == before) {
             stoodOn.push_back(before);
             EXPECT_EQ(boss.waypointIndex, stoodOn.size() % 4);
         } else {
-            EXPECT_NEAR(distance(position(boss), before), 3, 1e-3);
+            EXPECT_NEAR(distance(positionOf(boss), before), 3, 1e-3);
             expectCirclesPlaced(boss, offsetBefore);
         }
     }
@@ -107,13 +96,13 @@ TEST_F(BossAriesTest, TheTimeOfACornerFrameCountsTowardsTheNextPicture)
     boss.x = 70;
     boss.y = 100;
     runFrame(boss, 2.0f);
-    EXPECT_EQ(position(boss), sf::Vector2f(70, 100));
+    EXPECT_EQ(positionOf(boss), sf::Vector2f(70, 100));
     EXPECT_EQ(boss.waypointIndex, 1u);
     EXPECT_EQ(boss.sprite.getTextureRect(), boss.bossFrame0);
     // Nothing was placed on the corner frame.
     EXPECT_EQ(boss.hitbox.getPosition(), sf::Vector2f(0, 0));
 
     runFrame(boss, 0);
-    EXPECT_EQ(position(boss), sf::Vector2f(73, 100));
+    EXPECT_EQ(positionOf(boss), sf::Vector2f(73, 100));
     EXPECT_EQ(boss.sprite.getTextureRect(), boss.bossFrame1);
 }

@@ -8,16 +8,6 @@ namespace {
 
 using ECannonTest = EntityTest;
 
-float distance(sf::Vector2f a, sf::Vector2f b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-sf::Vector2f position(const ECannon& cannon)
-{
-    return {cannon.x, cannon.y};
-}
-
 void expectNear(sf::Vector2f actual, sf::Vector2f expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-3);
@@ -44,25 +34,25 @@ TEST_F(ECannonTest, FliesInParksTwoSecondsAndLeaves)
         // than 5 pixels from the firing position parks without moving.
         for (int frame = 0; !cannon.parked; ++frame) {
             ASSERT_LT(frame, 200);
-            const sf::Vector2f before = position(cannon);
+            const sf::Vector2f before = positionOf(cannon);
             const float left = distance(before, firingPosition);
             runFrame(cannon);
             if (cannon.parked) {
                 EXPECT_LT(left, 5);
-                EXPECT_EQ(position(cannon), before);
+                EXPECT_EQ(positionOf(cannon), before);
                 EXPECT_EQ(cannon.speed, 0);
             } else {
                 EXPECT_GE(left, 5);
-                EXPECT_NEAR(distance(position(cannon), before), 10, 1e-3);
-                EXPECT_NEAR(distance(position(cannon), firingPosition), std::fabs(left - 10), 1e-3);
+                EXPECT_NEAR(distance(positionOf(cannon), before), 10, 1e-3);
+                EXPECT_NEAR(distance(positionOf(cannon), firingPosition), std::fabs(left - 10), 1e-3);
             }
         }
 
-        const sf::Vector2f parkedAt = position(cannon);
+        const sf::Vector2f parkedAt = positionOf(cannon);
         runFrame(cannon, 1.0f);
         runFrame(cannon, 0.99f);
         EXPECT_TRUE(cannon.parked);
-        EXPECT_EQ(position(cannon), parkedAt);
+        EXPECT_EQ(positionOf(cannon), parkedAt);
 
         // Exactly 2 s on the park clock is enough; the leaving frame still
         // follows the line to the firing position.
@@ -71,11 +61,11 @@ TEST_F(ECannonTest, FliesInParksTwoSecondsAndLeaves)
         EXPECT_EQ(cannon.speed, 16);
         EXPECT_EQ(cannon.waypointIndex, 5u);
         const sf::Vector2f back = firingPosition - parkedAt;
-        expectNear(position(cannon), parkedAt + back * (16 / distance(firingPosition, parkedAt)));
+        expectNear(positionOf(cannon), parkedAt + back * (16 / distance(firingPosition, parkedAt)));
 
-        const sf::Vector2f leaving = position(cannon);
+        const sf::Vector2f leaving = positionOf(cannon);
         runFrame(cannon);
-        expectNear(position(cannon), leaving + (exitPoint - leaving) * (16 / distance(exitPoint, leaving)));
+        expectNear(positionOf(cannon), leaving + (exitPoint - leaving) * (16 / distance(exitPoint, leaving)));
     }
 }
 
@@ -88,11 +78,11 @@ TEST_F(ECannonTest, ACannonExactlyOnItsPointNeitherDividesByZeroNorMovesAsItSets
     EXPECT_TRUE(cannon.parked);
     runFrame(cannon, 2.0f);
     EXPECT_EQ(cannon.speed, 16);
-    EXPECT_EQ(position(cannon), sf::Vector2f(300, 450));
+    EXPECT_EQ(positionOf(cannon), sf::Vector2f(300, 450));
 
     runFrame(cannon);
     const sf::Vector2f toExit = exitPoint - sf::Vector2f(300, 450);
-    expectNear(position(cannon), sf::Vector2f(300, 450) + toExit * (16 / distance(exitPoint, {300, 450})));
+    expectNear(positionOf(cannon), sf::Vector2f(300, 450) + toExit * (16 / distance(exitPoint, {300, 450})));
 }
 
 TEST_F(ECannonTest, ShowsTheCellOfThePlayersSideAndNeverBlinks)
@@ -112,7 +102,7 @@ TEST_F(ECannonTest, ShowsTheCellOfThePlayersSideAndNeverBlinks)
         runFrame(cannon, 0.25f);
         const sf::IntRect cells[] = {cannon.frame0, cannon.frame1, cannon.frame2};
         EXPECT_EQ(cannon.sprite.getTextureRect(), cells[c.cell]);
-        EXPECT_EQ(cannon.sprite.getPosition(), position(cannon));
-        EXPECT_EQ(cannon.hitbox.getPosition(), position(cannon) + sf::Vector2f(32, 32));
+        EXPECT_EQ(cannon.sprite.getPosition(), positionOf(cannon));
+        EXPECT_EQ(cannon.hitbox.getPosition(), positionOf(cannon) + sf::Vector2f(32, 32));
     }
 }

@@ -2,19 +2,9 @@
 
 #include "enemies/EDoubleCannon.h"
 
-#include <cmath>
 #include <vector>
 
-namespace {
-
 using EDoubleCannonTest = EntityTest;
-
-float distance(sf::Vector2f a, sf::Vector2f b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-} // namespace
 
 TEST_F(EDoubleCannonTest, FollowsItsSidesRouteStandingOneFrameOnEachPoint)
 {

@@ -1,10 +1,9 @@
+#include "AudioCues.h"
 #include "TestHelpers.h"
 
 #include "entities/BLaser.h"
 #include "entities/BSimple.h"
 #include "entities/BTriple.h"
-
-#include <SFML/Audio/Sound.hpp>
 
 #include <cstdlib>
 #include <vector>
@@ -133,16 +132,13 @@ TEST_F(FiringTest, TheWidestTripleSpreadOpensEightyPixelsInTenFrames)
 
 TEST_F(FiringTest, EveryVolleyPlaysTheShotCue)
 {
-    // A second of sound of the test's own, so that "playing" can be seen
-    // whatever the committed cue holds.
-    const std::vector<sf::Int16> samples(44100, 1000);
-    ASSERT_TRUE(game->shootBuffer.loadFromSamples(samples.data(), samples.size(), 1, 44100));
+    giveSilence(game->shootBuffer);
     for (const VolleyCase& c : volleyCases) {
         SCOPED_TRACE(c.name);
         game->shootSound.stop();
         game->laserWeapon = c.laserWeapon;
         game->tripleWeapon = c.tripleWeapon;
         game->fire();
-        EXPECT_EQ(game->shootSound.getStatus(), sf::Sound::Playing);
+        EXPECT_TRUE(playing(game->shootSound));
     }
 }

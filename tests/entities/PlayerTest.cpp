@@ -1,4 +1,4 @@
-#include "TestGame.h"
+#include "TestHelpers.h"
 
 #include "entities/Player.h"
 
@@ -26,9 +26,13 @@ const MoveCase moveCases[] = {
     {"diagonal moves both axes", 480, 800, false, true, true, false, 1, 486, 794},
 };
 
+using PlayerMove = EntityTest;
+using PlayerShape = EntityTest;
+using PlayerAnimation = EntityTest;
+
 } // namespace
 
-TEST(PlayerMove, BoundsAndFlags)
+TEST_F(PlayerMove, BoundsAndFlags)
 {
     for (const MoveCase& c : moveCases) {
         SCOPED_TRACE(c.name);
@@ -45,7 +49,7 @@ TEST(PlayerMove, BoundsAndFlags)
     }
 }
 
-TEST(PlayerShape, StartsWithLivesScoreAndCircleCentredOnTheShip)
+TEST_F(PlayerShape, StartsWithLivesScoreAndCircleCentredOnTheShip)
 {
     Player player(480, 800, 6);
     EXPECT_EQ(player.hp, 3);
@@ -61,7 +65,7 @@ TEST(PlayerShape, StartsWithLivesScoreAndCircleCentredOnTheShip)
     EXPECT_EQ(player.sprite.getGlobalBounds(), sf::FloatRect(480, 800, 64, 64));
 }
 
-TEST(PlayerAnimation, ChangesCellOnceThe02SecondsHaveGatheredAndDropsTheExcess)
+TEST_F(PlayerAnimation, ChangesCellOnceThe02SecondsHaveGatheredAndDropsTheExcess)
 {
     Player player(480, 800, 6);
     advanceTime(0.15f);
@@ -87,7 +91,7 @@ TEST(PlayerAnimation, ChangesCellOnceThe02SecondsHaveGatheredAndDropsTheExcess)
     EXPECT_EQ(player.sprite.getTextureRect(), player.frame0);
 }
 
-TEST(PlayerMove, ReleasingAKeyClearsOnlyItsFlag)
+TEST_F(PlayerMove, ReleasingAKeyClearsOnlyItsFlag)
 {
     Game game;
     for (sf::Keyboard::Key key : {sf::Keyboard::A, sf::Keyboard::W, sf::Keyboard::D, sf::Keyboard::S})

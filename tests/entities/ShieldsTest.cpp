@@ -1,5 +1,6 @@
-#include "TestHelpers.h"
+#include "AudioCues.h"
 #include "SceneHelpers.h"
+#include "TestHelpers.h"
 
 #include "entities/PEnergyShield.h"
 
@@ -25,7 +26,7 @@ TEST_F(RaiseShieldTest, SpendsAChargeForAShieldAndDoesNothingAtAllWithoutOne)
         EXPECT_EQ(pendingOf<PEnergyShield>(*game).size(), c.raises ? 1u : 0u);
         EXPECT_EQ(game->pendingEntities.size(), c.raises ? 1u : 0u);
         EXPECT_EQ(game->shieldClock.getElapsedTime().asSeconds(), c.raises ? 0.0f : 5.0f);
-        EXPECT_EQ(game->energyShieldSound.getStatus() == sf::Sound::Playing, c.raises);
+        EXPECT_EQ(playing(game->energyShieldSound), c.raises);
         takePending(*game);
     }
 }

@@ -1,6 +1,7 @@
-#include "TestHelpers.h"
+#include "AudioCues.h"
 #include "Probe.h"
 #include "SceneHelpers.h"
+#include "TestHelpers.h"
 
 #include "enemies/EntityBoom.h"
 #include "entities/PULaser.h"
@@ -15,16 +16,6 @@ namespace {
 // Where the ship's circle stands when the ship is at its start point (480, 800).
 const sf::Vector2f shipCircle(511, 836);
 const sf::Vector2f faraway(-5000, -5000);
-
-// The pictures of the explosions may be missing while the art is being made;
-// their load messages are not this pass's output.
-std::string passWords(std::string output)
-{
-    for (const std::string noise : {"cannot load Enemy texture", "Player texture cannot load"})
-        for (std::size_t at = output.find(noise); at != std::string::npos; at = output.find(noise))
-            output.erase(at, noise.size());
-    return output;
-}
 
 // How many numbers were drawn from rand() since srand(seed).
 int drawsSince(unsigned seed)
@@ -45,12 +36,6 @@ unsigned seedWhere(const std::function<bool()>& wanted)
         if (wanted())
             return seed;
     }
-}
-
-template <class Source>
-bool playing(const Source& cue)
-{
-    return cue.getStatus() == sf::Sound::Playing;
 }
 
 class CollisionsTest : public GameTest {
@@ -85,7 +70,7 @@ protected:
 
     std::string collide()
     {
-        return passWords(outputOf([&] { game->checkCollisions(); }));
+        return outputOf([&] { game->checkCollisions(); });
     }
 
     void clearScene()

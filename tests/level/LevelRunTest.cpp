@@ -1,11 +1,7 @@
+#include "AudioCues.h"
+#include "SceneHelpers.h"
 #include "TestHelpers.h"
 
-#include "enemies/BossAries.h"
-#include "enemies/EAssault.h"
-#include "enemies/EBomber.h"
-#include "enemies/ECannon.h"
-#include "enemies/EDoubleCannon.h"
-#include "enemies/Eeye.h"
 #include "entities/BSimple.h"
 
 #include <map>
@@ -20,26 +16,12 @@ struct Tally {
     void count(const std::vector<DynamicEntity*>& queued)
     {
         for (const DynamicEntity* entity : queued) {
-            if (dynamic_cast<const EDoubleCannon*>(entity))
-                byKind["double cannon"] += 1;
-            else if (dynamic_cast<const ECannon*>(entity))
-                byKind["cannon"] += 1;
-            else if (dynamic_cast<const EAssault*>(entity))
-                byKind["assault"] += 1;
-            else if (dynamic_cast<const EBomber*>(entity))
-                byKind["bomber"] += 1;
-            else if (dynamic_cast<const Eeye*>(entity))
-                byKind["eye"] += 1;
-            else if (dynamic_cast<const BossAries*>(entity))
-                byKind["boss"] += 1;
+            const std::string name = enemyName(*entity);
+            if (!name.empty())
+                byKind[name] += 1;
         }
     }
 };
-
-bool playing(const sf::Music& music)
-{
-    return music.getStatus() == sf::Music::Playing;
-}
 
 // One pass of the loop, with a look at what it queued before the merge.
 // Drawing is left out: a software-rendered frame costs some 20 ms, minutes

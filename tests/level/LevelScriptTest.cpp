@@ -1,12 +1,5 @@
-#include "TestHelpers.h"
 #include "SceneHelpers.h"
-
-#include "enemies/BossAries.h"
-#include "enemies/EAssault.h"
-#include "enemies/EBomber.h"
-#include "enemies/ECannon.h"
-#include "enemies/EDoubleCannon.h"
-#include "enemies/Eeye.h"
+#include "TestHelpers.h"
 
 #include <map>
 #include <set>
@@ -17,22 +10,15 @@ namespace {
 
 using Queue = std::vector<std::string>;
 
-// A short name for each queued object: side for the double cannons, lane for the bombers.
+// The name of each queued object, with the side of a double cannon and the lane of a bomber.
 std::string describe(const DynamicEntity* entity)
 {
+    const std::string name = enemyName(*entity);
     if (auto* doubleCannon = dynamic_cast<const EDoubleCannon*>(entity))
-        return doubleCannon->fromLeft ? "DC<" : "DC>";
-    if (dynamic_cast<const ECannon*>(entity))
-        return "C";
-    if (dynamic_cast<const EAssault*>(entity))
-        return "A";
-    if (dynamic_cast<const EBomber*>(entity))
-        return "B" + std::to_string(static_cast<int>(entity->x) / 250);
-    if (dynamic_cast<const Eeye*>(entity))
-        return "E";
-    if (dynamic_cast<const BossAries*>(entity))
-        return "Boss";
-    return "?";
+        return name + (doubleCannon->fromLeft ? " <" : " >");
+    if (name == "bomber")
+        return name + " " + std::to_string(static_cast<int>(entity->x) / 250);
+    return name;
 }
 
 // One level step at `frame`, as the loop makes it after its increment; what it queued.
@@ -84,22 +70,22 @@ TEST_F(LevelScriptTest, TheScheduleQueuesExactlyTheseGroupsAndTheWallRowsAndNoth
         std::vector<int> frames;
         Queue queued;
     };
-    const Queue pair = {"DC<", "DC>"};
+    const Queue pair = {"double cannon <", "double cannon >"};
     const Row rows[] = {
-        {{160, 180, 200, 220}, {"DC<"}},
-        {{460, 480, 500, 520}, {"DC>"}},
+        {{160, 180, 200, 220}, {"double cannon <"}},
+        {{460, 480, 500, 520}, {"double cannon >"}},
         {{700, 720, 740, 760}, pair},
-        {{1100, 1130, 1160, 1190, 1300, 1330, 1360, 1390}, Queue(4, "A")},
-        {{1500, 1520, 1540, 1560, 1580, 1600}, {"DC<"}},
-        {{1510, 1530, 1550, 1570, 1590, 1610}, {"DC>"}},
-        {{2000, 2100, 2200, 2300, 2400}, {"C"}},
-        {{2550}, {"B2"}},
-        {{2700}, {"B1", "B3"}},
+        {{1100, 1130, 1160, 1190, 1300, 1330, 1360, 1390}, Queue(4, "assault")},
+        {{1500, 1520, 1540, 1560, 1580, 1600}, {"double cannon <"}},
+        {{1510, 1530, 1550, 1570, 1590, 1610}, {"double cannon >"}},
+        {{2000, 2100, 2200, 2300, 2400}, {"cannon"}},
+        {{2550}, {"bomber 2"}},
+        {{2700}, {"bomber 1", "bomber 3"}},
         {{3000, 3020, 3040, 3060, 3160, 3180, 3200, 3220}, pair},
-        {{3300, 3330, 3360, 3390, 3400, 3430, 3460, 3490}, Queue(6, "A")},
-        {{3650}, {"B2", "B1", "B3"}},
-        {{3900, 3940, 3980, 4020, 4039}, {"C"}},
-        {{6100}, {"Boss"}},
+        {{3300, 3330, 3360, 3390, 3400, 3430, 3460, 3490}, Queue(6, "assault")},
+        {{3650}, {"bomber 2", "bomber 1", "bomber 3"}},
+        {{3900, 3940, 3980, 4020, 4039}, {"cannon"}},
+        {{6100}, {"boss"}},
     };
     std::map<int, Queue> expected;
     for (const Row& row : rows)
@@ -114,7 +100,7 @@ TEST_F(LevelScriptTest, TheScheduleQueuesExactlyTheseGroupsAndTheWallRowsAndNoth
         const bool wallFrame = frame >= 4080 && frame <= 5800 && frame % 20 == 0;
         if (wallFrame) {
             ASSERT_FALSE(queued.empty());
-            EXPECT_EQ(queued, Queue(queued.size(), "E"));
+            EXPECT_EQ(queued, Queue(queued.size(), "eye"));
             eyes += static_cast<int>(queued.size());
             framesByOpening[17 - static_cast<int>(queued.size())].push_back(frame);
         } else {

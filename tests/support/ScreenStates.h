@@ -1,13 +1,12 @@
 #pragma once
 
+#include "AudioCues.h"
+#include "SceneHelpers.h"
+#include "TestGame.h"
+
 #include "core/Game.h"
 
-#include <SFML/Audio/Music.hpp>
-#include <SFML/Audio/SoundBuffer.hpp>
-
-#include <cstdint>
 #include <ostream>
-#include <vector>
 
 // The six screen-state flags of a game, comparable as one value.
 struct ScreenFlags {
@@ -73,40 +72,21 @@ inline void enterScreen(Game& game, Screen screen)
     game.frameCount = setup.frameCount;
 }
 
-// Binds a few seconds of silence to a cue, so that a test sees it play whatever
-// the asset folder holds.
-inline void giveSilence(sf::SoundBuffer& buffer)
-{
-    const std::vector<sf::Int16> samples(44100 * 5, 0);
-    buffer.loadFromSamples(samples.data(), samples.size(), 1, 44100);
-}
+// A game that each test puts on the screens it needs.
+class ScreenTest : public GameTest {
+protected:
+    ScreenTest()
+    {
+        giveSilence(game->startBuffer);
+        // The display step's wait for the 60 Hz cap would only slow the loop tests.
+        game->window.setFramerateLimit(0);
+    }
 
-// Opens a music stream on a few seconds of silence, as a WAV file kept in memory.
-inline void openSilence(sf::Music& music)
-{
-    static const std::vector<char> file = [] {
-        const std::uint32_t dataBytes = 44100 * 2 * 5;
-        std::vector<char> bytes;
-        auto text = [&](const char* chars) { bytes.insert(bytes.end(), chars, chars + 4); };
-        auto number = [&](std::uint32_t value, int size) {
-            for (int i = 0; i < size; ++i)
-                bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-        };
-        text("RIFF");
-        number(36 + dataBytes, 4);
-        text("WAVE");
-        text("fmt ");
-        number(16, 4);
-        number(1, 2);         // PCM
-        number(1, 2);         // mono
-        number(44100, 4);     // sample rate
-        number(44100 * 2, 4); // bytes per second
-        number(2, 2);         // block size
-        number(16, 2);        // bits per sample
-        text("data");
-        number(dataBytes, 4);
-        bytes.resize(bytes.size() + dataBytes, 0);
-        return bytes;
-    }();
-    music.openFromMemory(file.data(), file.size());
-}
+    // Puts the game on a screen with one registered entity and a silent start cue.
+    Still* onScreen(Screen screen)
+    {
+        enterScreen(*game, screen);
+        game->startSound.stop();
+        return addEntity(*game, new Still());
+    }
+};

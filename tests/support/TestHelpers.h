@@ -5,6 +5,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Context.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -93,4 +94,15 @@ inline void runFrame(DynamicEntity& entity, float seconds = frameSeconds)
 {
     advanceTime(seconds);
     entity.update();
+}
+
+// Where an entity stands.
+inline sf::Vector2f positionOf(const Entity& entity)
+{
+    return {entity.x, entity.y};
+}
+
+inline float distance(sf::Vector2f a, sf::Vector2f b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
 }

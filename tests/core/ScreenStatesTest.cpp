@@ -1,0 +1,104 @@
+#include "ScreenStates.h"
+
+#include <string>
+#include <utility>
+
+using ScreenStates = ScreenTest;
+
+TEST_F(ScreenStates, TheDeathFollowUpComesPastOneSecondAndEndsTheGameWithoutLivesLeft)
+{
+    struct Case {
+        int livesLeft;
+        bool gameOver;
+    };
+    // Several hits in one frame can take the count below 0: that is no life left too.
+    const Case cases[] = {{2, false}, {1, false}, {0, true}, {-1, true}, {-2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("lives left " + std::to_string(c.livesLeft));
+        Still* entity = onScreen(Dying);
+        game->player->hp = c.livesLeft;
+        game->player->points = 700;
+        game->player->setX(1500);
+        game->player->setY(1900);
+        game->laserWeapon = true;
+        game->tripleWeapon = true;
+        game->checkpoint1 = true;
+        game->deathClock.restart();
+
+        advanceTime(1.0f);
+        game->checkPlayerDeath();
+        ASSERT_EQ(screenFlags(*game), screenSetups[Dying].flags);
+        ASSERT_EQ(game->player->getX(), 1500);
+        ASSERT_TRUE(entity->alive);
+
+        advanceTime(0.001f);
+        game->checkPlayerDeath();
+
+        EXPECT_EQ(screenFlags(*game), screenSetups[c.gameOver ? GameOver : Intro].flags);
+        EXPECT_FALSE(entity->alive);
+        EXPECT_EQ(game->player->getX(), 480);
+        EXPECT_EQ(game->player->getY(), 800);
+        EXPECT_FALSE(game->laserWeapon);
+        EXPECT_FALSE(game->tripleWeapon);
+        EXPECT_EQ(game->player->hp, c.gameOver ? 3 : c.livesLeft);
+        EXPECT_EQ(game->player->points, c.gameOver ? 0 : 700);
+        EXPECT_EQ(game->checkpoint1, !c.gameOver);
+        EXPECT_EQ(game->frameCount, c.gameOver ? screenSetups[Dying].frameCount : -60);
+        game->updateEntityLists();
+    }
+}
+
+TEST_F(ScreenStates, TheLevelScriptSeesMinus59AfterEitherKindOfRestart)
+{
+    const std::pair<const char*, void (*)(Game&)> restarts[] = {
+        {"respawn inside the logic frame",
+         [](Game& g) {
+             enterScreen(g, Dying);
+             g.deathClock.restart();
+             advanceTime(1.5f);
+         }},
+        {"Enter on the title",
+         [](Game& g) {
+             enterScreen(g, Title);
+             press(g, sf::Keyboard::Enter);
+         }},
+    };
+    for (const auto& [name, restart] : restarts) {
+        SCOPED_TRACE(name);
+        game->player->hp = 2;
+        restart(*game);
+
+        game->runIteration();
+
+        EXPECT_EQ(game->frameCount, -59);
+        EXPECT_TRUE(game->levelIntro);
+    }
+}
+
+TEST_F(ScreenStates, TheIntroEndsWithTheBackgroundsBackInPlaceOnceTheCountIsNoLongerNegative)
+{
+    struct Case {
+        bool levelIntro;
+        int frameCount;
+        bool ends;
+    };
+    const Case cases[] = {{true, -1, false}, {true, 0, true}, {true, 7, true}, {false, 0, false}};
+    sf::Sprite* const layers[] = {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite,
+                                  &game->bg2SpriteNext};
+    const sf::Vector2f home[] = {{0, 0}, {0, -960}, {0, 0}, {0, -960}};
+    const sf::Vector2f moved(0, 333);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("intro " + std::to_string(c.levelIntro) + ", frame "
+                     + std::to_string(c.frameCount));
+        game->levelIntro = c.levelIntro;
+        game->frameCount = c.frameCount;
+        for (sf::Sprite* layer : layers)
+            layer->setPosition(moved);
+
+        game->resetBackground();
+
+        EXPECT_EQ(game->levelIntro, c.levelIntro && !c.ends);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(layers[i]->getPosition(), c.ends ? home[i] : moved) << "layer " << i;
+    }
+}
