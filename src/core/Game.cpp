@@ -35,6 +35,11 @@ void Game::runIteration()
     if (logicRuns())
         runLogicFrame();
     render();
+    finishIteration();
+}
+
+void Game::finishIteration()
+{
     updateHud();
     resetBackground();
     handleEvents();

@@ -126,6 +126,8 @@ public:
     void runIteration();
     bool logicRuns() const;
     void runLogicFrame();
+    // The steps of an iteration after its drawing.
+    void finishIteration();
 
     // Window and assets (Assets.cpp).
     void loadAssets();

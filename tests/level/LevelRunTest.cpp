@@ -32,10 +32,7 @@ void iterate(Game& game, Tally& tally)
     if (game.logicRuns())
         game.runLogicFrame();
     tally.count(game.pendingEntities);
-    game.updateHud();
-    game.resetBackground();
-    game.handleEvents();
-    game.updateEntityLists();
+    game.finishIteration();
 }
 
 // Starts a game from the title screen with the ship so far out of the window
