@@ -1,5 +1,58 @@
 #include "Probe.h"
-#include "TestGame.h"
+#include "TestHelpers.h"
+
+#include "enemies/EBomber.h"
+#include "entities/BEnemy.h"
+
+#include <SFML/Config.hpp>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// A level run in play at a frame where the script spawns nothing, with no
+// background picture in the window and no wait for the 60 Hz cap.
+class LoopOrder : public GameTest {
+protected:
+    void SetUp() override
+    {
+        game->titleScreen = false;
+        game->frameCount = 50;
+        for (sf::Sprite* layer : {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite,
+                                  &game->bg2SpriteNext})
+            layer->setPosition(0, 5000);
+        game->window.setFramerateLimit(0);
+    }
+
+    // A one-hit enemy worth 100 points with a shot on it: the next logic frame kills it.
+    void putKill()
+    {
+        Probe* enemy = addEntity(*game, new Probe("enemy"));
+        Probe* shot = addEntity(*game, new Probe("bullet"));
+        for (Probe* entity : {enemy, shot}) {
+            entity->x = 300;
+            entity->y = 300;
+            entity->hitbox.setRadius(8);
+            entity->hitbox.setPosition(300, 300);
+        }
+        enemy->hp = 1;
+        enemy->points = 100;
+    }
+};
+
+// The pixels around the score, as the last drawn frame left them.
+std::vector<sf::Uint32> scoreArea(const Game& game)
+{
+    const sf::Image frame = windowImage(game);
+    std::vector<sf::Uint32> pixels;
+    for (unsigned y = 55; y < 110; ++y)
+        for (unsigned x = 430; x < 620; ++x)
+            pixels.push_back(frame.getPixel(x, y).toInteger());
+    return pixels;
+}
+
+} // namespace
 
 using GameLoop = GameTest;
 
@@ -101,4 +154,47 @@ TEST_F(GameLoop, ClearingRunningEndsTheLoopAfterTheCurrentIteration)
 
     EXPECT_EQ(game->frameCount, 501);
     EXPECT_TRUE(game->entities.empty());
+}
+
+// The kill's drop roll comes first, then the enemies' draws: a hovering bomber
+// fires with the second number of the frame.
+TEST_F(LoopOrder, CollisionsDrawFromRandBeforeTheEnemyPass)
+{
+    const unsigned seed = seedWhere([] {
+        const int roll = std::rand();
+        const int drift = std::rand();
+        return roll % 100 + 1 >= 4 && roll % 10 != drift % 10;
+    });
+    addEntity(*game, new EBomber(1));
+    putKill();
+    advanceTime(1);
+
+    const std::vector<int> numbers = randSequence(seed, 3);
+    game->runIteration();
+
+    ASSERT_EQ(game->killCounter, 1);
+    const std::vector<DynamicEntity*>& shots = game->entitiesWithTag("enemybullet");
+    ASSERT_EQ(shots.size(), 1u);
+    const auto* shot = dynamic_cast<const BEnemy*>(shots.front());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->stepX, static_cast<float>(numbers[1] % 10 - 5));
+    EXPECT_EQ(std::rand(), numbers[2]) << "one number for the roll, one for the bomber";
+}
+
+// The heads-up texts are refreshed after the drawing: a change shows one frame late.
+TEST_F(LoopOrder, TheFrameDrawnInTheIterationOfAKillStillShowsTheOldScore)
+{
+    game->updateHud();
+    game->render();
+    const std::vector<sf::Uint32> oldScore = scoreArea(*game);
+    putKill();
+
+    game->runIteration();
+
+    ASSERT_EQ(game->displayedScore, 100);
+    EXPECT_EQ(game->scoreText.getString(), "100");
+    EXPECT_TRUE(scoreArea(*game) == oldScore);
+
+    game->render();
+    EXPECT_FALSE(scoreArea(*game) == oldScore);
 }

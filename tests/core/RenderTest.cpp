@@ -1,6 +1,6 @@
 #include "SceneHelpers.h"
 #include "ScreenStates.h"
-#include "TestGame.h"
+#include "TestHelpers.h"
 
 #include "entities/Player.h"
 
@@ -47,14 +47,9 @@ Drawables joined(std::initializer_list<Drawables> parts)
     return all;
 }
 
-// The test run's software renderer keeps the frame in the back buffer after
-// display(), so the window's pixels can be read back once render returns.
 sf::Color pixelAt(const Game& game, unsigned int x, unsigned int y)
 {
-    sf::Texture copy;
-    copy.create(1024, 960);
-    copy.update(game.window);
-    return copy.copyToImage().getPixel(x, y);
+    return windowImage(game).getPixel(x, y);
 }
 
 } // namespace

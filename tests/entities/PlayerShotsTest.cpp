@@ -59,12 +59,7 @@ float stepXOf(const DynamicEntity& entity)
 // A seed whose first rand() % 5 is 4, the widest spread.
 unsigned widestSpreadSeed()
 {
-    unsigned seed = 1;
-    for (;; ++seed) {
-        std::srand(seed);
-        if (std::rand() % 5 == 4)
-            return seed;
-    }
+    return seedWhere([] { return std::rand() % 5 == 4; });
 }
 
 class FiringTest : public GameTest {

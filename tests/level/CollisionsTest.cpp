@@ -28,16 +28,6 @@ int drawsSince(unsigned seed)
     return -1;
 }
 
-// The first seed whose draws satisfy `wanted`.
-unsigned seedWhere(const std::function<bool()>& wanted)
-{
-    for (unsigned seed = 1;; ++seed) {
-        std::srand(seed);
-        if (wanted())
-            return seed;
-    }
-}
-
 class CollisionsTest : public GameTest {
 protected:
     void SetUp() override { game->player->hitbox.setPosition(shipCircle); }

@@ -3,6 +3,7 @@
 #include "TestGame.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Context.hpp>
 
 #include <cmath>
@@ -74,6 +75,26 @@ inline std::vector<int> randSequence(unsigned seed, int count)
         numbers.push_back(std::rand());
     std::srand(seed);
     return numbers;
+}
+
+// The first seed whose draws satisfy `wanted`.
+inline unsigned seedWhere(const std::function<bool()>& wanted)
+{
+    for (unsigned seed = 1;; ++seed) {
+        std::srand(seed);
+        if (wanted())
+            return seed;
+    }
+}
+
+// What the window shows: the test run's software renderer keeps the frame in
+// the back buffer after display(), so it can be read back once render returns.
+inline sf::Image windowImage(const Game& game)
+{
+    sf::Texture copy;
+    copy.create(game.window.getSize().x, game.window.getSize().y);
+    copy.update(game.window);
+    return copy.copyToImage();
 }
 
 // Takes the queued entities out of the game, leaving the pending list empty.
