@@ -4,7 +4,10 @@
 
 void Game::checkPlayerDeath()
 {
-    if (!playerDying || deathClock.getElapsedTime().asSeconds() <= 1)
+    // A boss brought down earlier in this frame has won the level: the death
+    // stays pending, as after a hit in the frame the boss fell, until Enter
+    // leaves the congratulations.
+    if (!playerDying || bossDefeated || deathClock.getElapsedTime().asSeconds() <= 1)
         return;
     // Several hits in one frame can take the lives below 0; that is no life left too.
     if (player->hp > 0)

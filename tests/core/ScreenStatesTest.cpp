@@ -1,7 +1,9 @@
+#include "Probe.h"
 #include "ScreenStates.h"
 
 #include <string>
 #include <utility>
+#include <vector>
 
 using ScreenStates = ScreenTest;
 
@@ -100,5 +102,38 @@ TEST_F(ScreenStates, TheIntroEndsWithTheBackgroundsBackInPlaceOnceTheCountIsNoLo
         EXPECT_EQ(game->levelIntro, c.levelIntro && !c.ends);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(layers[i]->getPosition(), c.ends ? home[i] : moved) << "layer " << i;
+    }
+}
+
+// A shot in flight when the ship was hit can bring the boss down in the very
+// frame the death follow-up comes due: the level is won, and one Enter leads
+// back to the title.
+TEST_F(ScreenStates, ABossBroughtDownAsTheDeathFollowUpComesDueWinsTheLevel)
+{
+    for (const int livesLeft : {2, 0}) {
+        SCOPED_TRACE("lives left " + std::to_string(livesLeft));
+        onScreen(Dying);
+        game->player->hp = livesLeft;
+        game->deathClock.restart();
+        advanceTime(1.5f);
+        Probe* boss = addEntity(*game, new Probe("boss"));
+        boss->hp = 1;
+        boss->redCircle.setRadius(32);
+        boss->redCircle.setPosition(400, 300);
+        Probe* shot = addEntity(*game, new Probe("bullet"));
+        shot->hitbox.setRadius(4);
+        // On the weak spot's test point.
+        shot->hitbox.setPosition(432, 328);
+
+        game->runIteration();
+
+        ASSERT_TRUE(game->bossDefeated);
+        EXPECT_FALSE(game->levelIntro);
+        EXPECT_FALSE(game->gameOver);
+        EXPECT_EQ(game->frameContents(), std::vector<const sf::Drawable*>{&game->congratsText});
+
+        press(*game, sf::Keyboard::Enter);
+        EXPECT_EQ(screenFlags(*game), screenSetups[TitleAfterGame].flags);
+        game->updateEntityLists();
     }
 }
