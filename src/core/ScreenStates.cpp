@@ -28,6 +28,9 @@ void Game::restartLevel()
 void Game::setGameOver()
 {
     gameOver = true;
+    // The game can end before the intro's sixty frames are through when frames
+    // run slower than a sixtieth of a second; the intro ends with it.
+    levelIntro = false;
     killAll();
     resetProgress();
 }

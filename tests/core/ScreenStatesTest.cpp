@@ -1,6 +1,7 @@
 #include "Probe.h"
 #include "ScreenStates.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,4 +137,27 @@ TEST_F(ScreenStates, ABossBroughtDownAsTheDeathFollowUpComesDueWinsTheLevel)
         EXPECT_EQ(screenFlags(*game), screenSetups[TitleAfterGame].flags);
         game->updateEntityLists();
     }
+}
+
+// When frames run slower than a sixtieth of a second, the follow-up of a hit
+// taken during the intro can end the game before the intro's sixty frames are
+// through: the game-over screen and the title after it show no "Level 1".
+TEST_F(ScreenStates, AGameOverDuringTheIntroEndsTheIntro)
+{
+    onScreen(Intro);
+    game->playerDying = true;
+    game->player->hp = 0;
+    game->deathClock.restart();
+    advanceTime(1.5f);
+
+    game->runIteration();
+
+    ASSERT_TRUE(game->gameOver);
+    EXPECT_EQ(screenFlags(*game), screenSetups[GameOver].flags);
+    EXPECT_EQ(game->frameContents(), std::vector<const sf::Drawable*>{&game->gameOverText});
+
+    press(*game, sf::Keyboard::Enter);
+    EXPECT_EQ(screenFlags(*game), screenSetups[TitleAfterGame].flags);
+    const std::vector<const sf::Drawable*> title = game->frameContents();
+    EXPECT_EQ(std::count(title.begin(), title.end(), &game->levelText), 0);
 }
