@@ -1,0 +1,62 @@
+#include "GameSession.h"
+
+#include "Polling.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+Process::Environment gameEnvironment(const VirtualDisplay& display, const GameSession::EnvironmentChanges& changes)
+{
+    Process::Environment environment = Process::inheritedEnvironment();
+    environment["DISPLAY"] = display.name();
+    for (const auto& [name, value] : changes) {
+        if (value)
+            environment[name] = *value;
+        else
+            environment.erase(name);
+    }
+    return environment;
+}
+
+std::filesystem::path lastFramePath()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    for (char& c : name)
+        if (c == '/')
+            c = '-';
+    return std::filesystem::temp_directory_path() / ("zephyrion-" + name + ".png");
+}
+
+} // namespace
+
+GameSession::GameSession(const std::filesystem::path& workingDirectory, const EnvironmentChanges& environment)
+    : process(ZEPHYRION_BINARY, {}, workingDirectory, gameEnvironment(display, environment))
+{
+}
+
+bool GameSession::waitForWindow()
+{
+    window = display.waitForWindow("Zephyrion", std::chrono::seconds(15));
+    return window != 0;
+}
+
+bool GameSession::waitForScreen(const std::function<bool(const sf::Image&)>& shows, std::chrono::milliseconds bound)
+{
+    sf::Image last;
+    if (waitUntil([&] { return shows(last = frame()); }, bound))
+        return true;
+    const std::filesystem::path path = lastFramePath();
+    if (last.getSize().x > 0 && last.saveToFile(path.string()))
+        std::cerr << "last frame: " << path.string() << "\n";
+    return false;
+}
+
+bool GameSession::quit(std::chrono::milliseconds bound)
+{
+    display.tap("Escape");
+    return process.waitForExit(bound);
+}

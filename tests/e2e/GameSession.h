@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Process.h"
+#include "VirtualDisplay.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+// The zephyrion binary of this build, started under a private X server in a
+// working directory of the test's choice, as a player starts it; stdout,
+// stderr, exit status and CPU time through `process`, the screen through
+// `display`.
+class GameSession {
+public:
+    // `environment` holds the changes to this test's own environment; a name
+    // mapped to nothing is unset for the game.
+    using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
+
+    explicit GameSession(const std::filesystem::path& workingDirectory, const EnvironmentChanges& environment = {});
+
+    // Waits for the window "Zephyrion"; false if it did not come.
+    bool waitForWindow();
+
+    sf::Image frame() { return display.capture(window); }
+    // Polls the screen until `shows` holds for a frame, at most `bound`. When
+    // it never does, the last frame is saved for a look and its path printed.
+    bool waitForScreen(const std::function<bool(const sf::Image&)>& shows,
+                       std::chrono::milliseconds bound = std::chrono::seconds(15));
+
+    // Escape, and the end of the process; false if it has not ended within `bound`.
+    bool quit(std::chrono::milliseconds bound = std::chrono::seconds(5));
+
+    VirtualDisplay display;
+    Process process;
+    VirtualDisplay::WindowId window = 0;
+};

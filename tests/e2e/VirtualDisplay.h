@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Process.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+struct _XDisplay;
+
+// A private X server (Xvfb, 1280 x 1280, 24 bits) for one test, and the test's
+// own connection to it: find a window by its title, read its size and pixels,
+// and type on the server's keyboard through the XTEST extension, as a user
+// would. Being private, its keyboard, input focus and pixels belong to this
+// test alone, also when tests run in parallel.
+//
+//     VirtualDisplay display;
+//     environment["DISPLAY"] = display.name();
+//     ... start the program ...
+//     const VirtualDisplay::WindowId window = display.waitForWindow("Zephyrion", std::chrono::seconds(10));
+//     ASSERT_NE(window, 0u);
+//     display.tap("Return");
+//     const sf::Image frame = display.capture(window);
+class VirtualDisplay {
+public:
+    // An X window id; 0 stands for none.
+    using WindowId = unsigned long;
+
+    // Starts the server and connects; throws if either fails.
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // The value of DISPLAY that reaches this server, such as ":3".
+    const std::string& name() const { return displayName; }
+
+    // Waits, at most `bound`, until a top-level window of this title is on
+    // screen, gives it the keyboard and returns it; 0 if none came.
+    WindowId waitForWindow(const std::string& title, std::chrono::milliseconds bound);
+
+    // The window's inner size in pixels; (0, 0) once it is gone.
+    sf::Vector2u size(WindowId window);
+
+    // What the window shows now, opaque; an empty image once it is gone.
+    sf::Image capture(WindowId window);
+
+    // Keys by X keysym name: "Return", "Escape", "F1", "w", "k"...
+    void press(const std::string& key);
+    void release(const std::string& key);
+    void tap(const std::string& key);
+
+private:
+    void sendKey(const std::string& key, bool pressed);
+
+    std::unique_ptr<Process> server;
+    std::string displayName;
+    _XDisplay* connection = nullptr;
+};
