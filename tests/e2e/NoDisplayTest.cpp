@@ -1,0 +1,50 @@
+#include "Process.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct NoDisplayCase {
+    const char* label;
+    std::optional<std::string> display;
+    const char* problem;
+};
+
+void PrintTo(const NoDisplayCase& noDisplayCase, std::ostream* out)
+{
+    *out << noDisplayCase.label;
+}
+
+class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
+
+} // namespace
+
+// Without a display the game says why in one line and ends with status 1, where
+// SFML alone would abort with a core dump.
+TEST_P(NoDisplay, SaysSoInOneLineAndEndsWithStatus1)
+{
+    Process::Environment environment = Process::inheritedEnvironment();
+    environment.erase("DISPLAY");
+    if (GetParam().display)
+        environment["DISPLAY"] = *GetParam().display;
+    Process game(ZEPHYRION_BINARY, {}, std::filesystem::current_path(), environment);
+
+    ASSERT_TRUE(game.waitForExit(std::chrono::seconds(10)));
+    EXPECT_EQ(game.exitStatus(), 1);
+    const std::string message = game.standardError();
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    EXPECT_NE(message.find(GetParam().problem), std::string::npos) << message;
+    EXPECT_EQ(game.standardOutput(), "");
+}
+
+// No X server listens on display 4094: Xvfb hands out the lowest free numbers.
+INSTANTIATE_TEST_SUITE_P(E2e, NoDisplay,
+                         testing::Values(NoDisplayCase{"unset", std::nullopt, "DISPLAY is not set"},
+                                         NoDisplayCase{"pointingNowhere", ":4094", "\":4094\""}),
+                         [](const testing::TestParamInfo<NoDisplayCase>& info) { return info.param.label; });
