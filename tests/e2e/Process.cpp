@@ -45,12 +45,8 @@ Process::Environment Process::inheritedEnvironment()
 Process::Process(const std::string& command, const std::vector<std::string>& arguments,
                  const std::filesystem::path& workingDirectory, const Environment& environment)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zephyrion-process-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a directory for the output of " + command);
-    captureDirectory = pattern;
-    const std::string outputPath = (captureDirectory / "stdout").string();
-    const std::string errorPath = (captureDirectory / "stderr").string();
+    const std::string outputPath = (captureDirectory.path() / "stdout").string();
+    const std::string errorPath = (captureDirectory.path() / "stderr").string();
 
     // Everything the child needs is built before the fork: after it, only
     // calls that are safe in a copy of a possibly threaded process.
@@ -92,8 +88,6 @@ Process::~Process()
         kill(pid, SIGKILL);
         reap(0);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(captureDirectory, ignored);
 }
 
 bool Process::reap(int options)
@@ -130,17 +124,17 @@ void Process::stop()
 
 std::string Process::standardOutput() const
 {
-    return fileContent(captureDirectory / "stdout");
+    return fileContent(captureDirectory.path() / "stdout");
 }
 
 std::string Process::standardError() const
 {
-    return fileContent(captureDirectory / "stderr");
+    return fileContent(captureDirectory.path() / "stderr");
 }
 
 std::uintmax_t Process::standardErrorSize() const
 {
     std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(captureDirectory / "stderr", missing);
+    const std::uintmax_t size = std::filesystem::file_size(captureDirectory.path() / "stderr", missing);
     return missing ? 0 : size;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TemporaryDirectory.h"
+
 #include <sys/types.h>
 
 #include <chrono>
@@ -60,7 +62,7 @@ public:
 private:
     bool reap(int options);
 
-    std::filesystem::path captureDirectory;
+    TemporaryDirectory captureDirectory;
     pid_t pid = -1;
     bool ended = false;
     int status = -1;

@@ -1,0 +1,150 @@
+#include "GameSession.h"
+#include "Screens.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+const std::filesystem::path gameDirectory = ZEPHYRION_GAME_DIRECTORY;
+
+// The game as a player meets it: started where assets/ lies, driven by keys.
+// Every test ends with Escape, which must end the game promptly with status 0.
+class PlayerScreens : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        EXPECT_TRUE(game.quit(std::chrono::seconds(3)));
+        EXPECT_EQ(game.process.exitStatus(), 0);
+    }
+
+    bool showsTitle(const sf::Image& frame) const { return titlePictureMatch(frame, titlePicture) > 0.97; }
+
+    // Title, Enter, "Level 1" on black, the play field: where the ship is then.
+    std::optional<sf::Vector2f> startPlay()
+    {
+        if (!game.waitForWindow() || !game.waitForScreen([&](const sf::Image& frame) { return showsTitle(frame); }))
+            return std::nullopt;
+        game.display.tap("Return");
+        EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) {
+            return showsText(frame, textBox::level) && blackBut(frame, textBox::level);
+        })) << "no \"Level 1\" on black";
+        std::optional<sf::Vector2f> mark;
+        EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+            mark = shipMark(frame);
+            return mark && showsText(frame, textBox::esLabel);
+        })) << "no ship and heads-up display";
+        return mark;
+    }
+
+    GameSession game{gameDirectory};
+    sf::Image titlePicture;
+
+    void SetUp() override { ASSERT_TRUE(titlePicture.loadFromFile((gameDirectory / "assets/16/title.png").string())); }
+};
+
+struct Move {
+    const char* key;
+    sf::Vector2f direction;
+};
+
+float along(sf::Vector2f step, sf::Vector2f direction)
+{
+    return step.x * direction.x + step.y * direction.y;
+}
+
+} // namespace
+
+TEST_F(PlayerScreens, WindowIsTitledZephyrionAnd1024By960)
+{
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_EQ(game.display.size(game.window), sf::Vector2u(1024, 960));
+}
+
+TEST_F(PlayerScreens, TitleShowsItsPictureAndTextsWithPressStartBlinking)
+{
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        return showsTitle(frame) && showsText(frame, textBox::hiScore) && showsText(frame, textBox::credit)
+               && showsText(frame, textBox::pressStart);
+    }));
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        return showsTitle(frame) && !showsText(frame, textBox::pressStart);
+    }));
+}
+
+TEST_F(PlayerScreens, EnterShowsLevel1OnBlackThenThePlayField)
+{
+    EXPECT_TRUE(startPlay());
+}
+
+TEST_F(PlayerScreens, WASDMoveTheShip)
+{
+    ASSERT_TRUE(startPlay());
+    const Move moves[] = {{"d", {1, 0}}, {"a", {-1, 0}}, {"w", {0, -1}}, {"s", {0, 1}}};
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.key);
+        const std::optional<sf::Vector2f> reference = shipMark(game.frame());
+        ASSERT_TRUE(reference);
+        std::optional<sf::Vector2f> start;
+        std::optional<sf::Vector2f> end;
+        game.display.press(move.key);
+        // The ship moves 6 pixels a frame while the key is held. Once it goes the
+        // new way the last key's release has been read, so from there on it must
+        // keep a straight line.
+        const bool moved = game.waitForScreen([&](const sf::Image& frame) {
+            start = shipMark(frame);
+            return start && along(*start - *reference, move.direction) >= 6;
+        }) && game.waitForScreen([&](const sf::Image& frame) {
+            end = shipMark(frame);
+            return end && along(*end - *start, move.direction) >= 30;
+        });
+        game.display.release(move.key);
+        ASSERT_TRUE(moved);
+        const sf::Vector2f across(move.direction.y, move.direction.x);
+        EXPECT_NEAR(along(*end - *start, across), 0, 1);
+    }
+}
+
+TEST_F(PlayerScreens, KFiresAShotAboveTheShip)
+{
+    const std::optional<sf::Vector2f> mark = startPlay();
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(showsShotAbove(game.frame(), *mark));
+    game.display.tap("k");
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return showsShotAbove(frame, *mark); }));
+}
+
+TEST_F(PlayerScreens, PDarkensTheFieldUnderPauseAndPResumes)
+{
+    ASSERT_TRUE(startPlay());
+    const double playing = meanBrightness(game.frame());
+    game.display.tap("p");
+    // The overlay lets 75 of 255 through; over it only "PAUSE" is white.
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        const sf::IntRect window(0, 0, 1024, 960);
+        return meanBrightness(frame) < 0.45 * playing && showsText(frame, textBox::pause)
+               && whitePixels(frame, window) == whitePixels(frame, textBox::pause);
+    }));
+    game.display.tap("p");
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        return meanBrightness(frame) > 0.8 * playing && !showsText(frame, textBox::pause);
+    }));
+}
+
+TEST_F(PlayerScreens, F1ShowsTheCirclesAndTheFrameCounterInsteadOfThePicturesAndBack)
+{
+    const std::optional<sf::Vector2f> mark = startPlay();
+    ASSERT_TRUE(mark);
+    const sf::Vector2f circle = shipCircleCentre(*mark);
+    game.display.tap("F1");
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        return !shipMark(frame) && showsShipCircle(frame, circle) && showsText(frame, textBox::frameCounter);
+    }));
+    game.display.tap("F1");
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        return shipMark(frame) && !showsShipCircle(frame, circle) && !showsText(frame, textBox::frameCounter);
+    }));
+}
