@@ -110,12 +110,20 @@ sf::Vector2f shipCircleCentre(sf::Vector2f mark)
 
 bool showsShipCircle(const sf::Image& frame, sf::Vector2f centre)
 {
-    // Radius 24 with a 2-pixel outline outside it: about 300 pixels all round.
+    // Radius 24 with a 2-pixel outline outside it: about 300 white pixels all
+    // round, and no white inside, which tells the ring from a white patch.
     const sf::IntRect around(static_cast<int>(centre.x) - 30, static_cast<int>(centre.y) - 30, 60, 60);
-    return countPixels(frame, around, [&](sf::Color colour, int x, int y) {
-               const float distance = std::hypot(static_cast<float>(x) - centre.x, static_cast<float>(y) - centre.y);
-               return distance >= 22 && distance <= 28 && isTextWhite(colour);
-           }) >= 150;
+    int ring = 0;
+    int inside = 0;
+    countPixels(frame, around, [&](sf::Color colour, int x, int y) {
+        const float distance = std::hypot(static_cast<float>(x) - centre.x, static_cast<float>(y) - centre.y);
+        if (isTextWhite(colour)) {
+            ring += distance >= 22 && distance <= 28;
+            inside += distance < 18;
+        }
+        return false;
+    });
+    return ring >= 150 && inside < 20;
 }
 
 bool showsShotAbove(const sf::Image& frame, sf::Vector2f mark)

@@ -53,7 +53,7 @@ inline const sf::Vector2f shipStartMark(511.5f, 833.5f);
 // The centre of the ship's collision circle, from its mark.
 sf::Vector2f shipCircleCentre(sf::Vector2f mark);
 
-// The ship's collision circle as the debug view draws it: white outline.
+// The ship's collision circle as the debug view draws it: a white ring.
 bool showsShipCircle(const sf::Image& frame, sf::Vector2f centre);
 
 // A shot above the ship: the yellow of its flame (pictures) or its white

@@ -4,9 +4,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -60,6 +65,43 @@ int shiftOf(unsigned long mask)
 
 } // namespace
 
+// An image of one size in a shared memory segment that the server writes into.
+struct VirtualDisplay::SharedImage {
+    SharedImage(Display* display, sf::Vector2u extent) : connection(display), size(extent)
+    {
+        const int screen = DefaultScreen(connection);
+        image = XShmCreateImage(connection, DefaultVisual(connection, screen), DefaultDepth(connection, screen),
+                                ZPixmap, nullptr, &segment, size.x, size.y);
+        // The server runs at 24 bits, which it keeps in 32-bit pixels.
+        if (!image || image->bits_per_pixel != 32)
+            throw std::runtime_error("cannot make a shared image of 32-bit pixels");
+        segment.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * size.y, IPC_CREAT | 0600);
+        segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+        segment.readOnly = False;
+        // Marked for removal at once: it goes when the last of us detaches.
+        shmctl(segment.shmid, IPC_RMID, nullptr);
+        if (segment.shmaddr == reinterpret_cast<char*>(-1) || !XShmAttach(connection, &segment))
+            throw std::runtime_error("cannot share memory with the X server");
+        XSync(connection, False);
+    }
+
+    ~SharedImage()
+    {
+        XShmDetach(connection, &segment);
+        XSync(connection, False);
+        XDestroyImage(image);
+        shmdt(segment.shmaddr);
+    }
+
+    SharedImage(const SharedImage&) = delete;
+    SharedImage& operator=(const SharedImage&) = delete;
+
+    Display* connection;
+    sf::Vector2u size;
+    XShmSegmentInfo segment{};
+    XImage* image = nullptr;
+};
+
 VirtualDisplay::VirtualDisplay()
 {
     // The server picks a free display number itself and writes it to the
@@ -79,12 +121,13 @@ VirtualDisplay::VirtualDisplay()
     XSetErrorHandler(recordError);
     connection = XOpenDisplay(displayName.c_str());
     int event = 0, error = 0, major = 0, minor = 0;
-    if (!connection || !XTestQueryExtension(connection, &event, &error, &major, &minor))
+    if (!connection || !XTestQueryExtension(connection, &event, &error, &major, &minor) || !XShmQueryExtension(connection))
         throw std::runtime_error("cannot use the X server on " + displayName);
 }
 
 VirtualDisplay::~VirtualDisplay()
 {
+    sharedImage.reset();
     if (connection)
         XCloseDisplay(connection);
     server->stop();
@@ -120,21 +163,28 @@ sf::Image VirtualDisplay::capture(WindowId window)
     const sf::Vector2u extent = size(window);
     if (extent.x == 0 || extent.y == 0)
         return frame;
-    XImage* image = XGetImage(connection, window, 0, 0, extent.x, extent.y, AllPlanes, ZPixmap);
-    if (!image)
+    if (!sharedImage || sharedImage->size != extent) {
+        sharedImage.reset();
+        sharedImage = std::make_unique<SharedImage>(connection, extent);
+    }
+    XImage* image = sharedImage->image;
+    if (!XShmGetImage(connection, window, image, 0, 0, AllPlanes))
         return frame;
     const int redShift = shiftOf(image->red_mask);
     const int greenShift = shiftOf(image->green_mask);
     const int blueShift = shiftOf(image->blue_mask);
-    frame.create(extent.x, extent.y);
-    for (unsigned y = 0; y < extent.y; ++y)
-        for (unsigned x = 0; x < extent.x; ++x) {
-            const unsigned long pixel = XGetPixel(image, static_cast<int>(x), static_cast<int>(y));
-            frame.setPixel(x, y, sf::Color(static_cast<sf::Uint8>((pixel & image->red_mask) >> redShift),
-                                           static_cast<sf::Uint8>((pixel & image->green_mask) >> greenShift),
-                                           static_cast<sf::Uint8>((pixel & image->blue_mask) >> blueShift)));
+    std::vector<sf::Uint8> pixels(4u * extent.x * extent.y, 255);
+    sf::Uint8* out = pixels.data();
+    for (unsigned y = 0; y < extent.y; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+        for (unsigned x = 0; x < extent.x; ++x, out += 4) {
+            const std::uint32_t pixel = row[x];
+            out[0] = static_cast<sf::Uint8>((pixel & image->red_mask) >> redShift);
+            out[1] = static_cast<sf::Uint8>((pixel & image->green_mask) >> greenShift);
+            out[2] = static_cast<sf::Uint8>((pixel & image->blue_mask) >> blueShift);
         }
-    XDestroyImage(image);
+    }
+    frame.create(extent.x, extent.y, pixels.data());
     return frame;
 }
 

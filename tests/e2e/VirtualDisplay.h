@@ -54,9 +54,14 @@ public:
     void tap(const std::string& key);
 
 private:
+    struct SharedImage;
+
     void sendKey(const std::string& key, bool pressed);
 
     std::unique_ptr<Process> server;
     std::string displayName;
     _XDisplay* connection = nullptr;
+    // Frames come through shared memory: a copy through the socket takes as
+    // long as several frames of the game.
+    std::unique_ptr<SharedImage> sharedImage;
 };
