@@ -44,7 +44,7 @@ TEST_P(NoDisplay, SaysSoInOneLineAndEndsWithStatus1)
 }
 
 // No X server listens on display 4094: Xvfb hands out the lowest free numbers.
-INSTANTIATE_TEST_SUITE_P(E2e, NoDisplay,
+INSTANTIATE_TEST_SUITE_P(Machine, NoDisplay,
                          testing::Values(NoDisplayCase{"unset", std::nullopt, "DISPLAY is not set"},
                                          NoDisplayCase{"pointingNowhere", ":4094", "\":4094\""}),
-                         [](const testing::TestParamInfo<NoDisplayCase>& info) { return info.param.label; });
+                         [](const testing::TestParamInfo<NoDisplayCase>& instance) { return instance.param.label; });

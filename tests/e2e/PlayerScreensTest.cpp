@@ -14,6 +14,8 @@ const std::filesystem::path gameDirectory = ZEPHYRION_GAME_DIRECTORY;
 // Every test ends with Escape, which must end the game promptly with status 0.
 class PlayerScreens : public testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(titlePicture.loadFromFile((gameDirectory / "assets/16/title.png").string())); }
+
     void TearDown() override
     {
         EXPECT_TRUE(game.quit(std::chrono::seconds(3)));
@@ -41,8 +43,6 @@ protected:
 
     GameSession game{gameDirectory};
     sf::Image titlePicture;
-
-    void SetUp() override { ASSERT_TRUE(titlePicture.loadFromFile((gameDirectory / "assets/16/title.png").string())); }
 };
 
 struct Move {

@@ -17,7 +17,7 @@ namespace {
 
 // A window can vanish between two requests (the program under test quits);
 // the default handler would end the test process for that.
-int recordError(Display*, XErrorEvent*)
+int ignoreError(Display*, XErrorEvent*)
 {
     return 0;
 }
@@ -118,7 +118,7 @@ VirtualDisplay::VirtualDisplay()
         throw std::runtime_error("Xvfb did not start: " + server->standardError());
     displayName = ":" + number.substr(0, number.find('\n'));
 
-    XSetErrorHandler(recordError);
+    XSetErrorHandler(ignoreError);
     connection = XOpenDisplay(displayName.c_str());
     int event = 0, error = 0, major = 0, minor = 0;
     if (!connection || !XTestQueryExtension(connection, &event, &error, &major, &minor) || !XShmQueryExtension(connection))

@@ -111,7 +111,7 @@ class BadAssetFile : public testing::TestWithParam<BadFile> {};
 
 } // namespace
 
-TEST(MissingAssets, TheGameOpensItsWindowStartsAndEndsAndSaysWhatItMissed)
+TEST(NoAssetsFolder, TheGameOpensItsWindowStartsAndEndsAndSaysWhatItMissed)
 {
     TemporaryDirectory emptyDirectory;
     GameSession game(emptyDirectory.path());
@@ -140,4 +140,4 @@ TEST_P(BadAssetFile, TheGamePlaysOn)
     EXPECT_EQ(game.process.standardOutput(), message == loadFailureMessages.end() ? "" : message->second);
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, BadAssetFile, testing::ValuesIn(badFiles()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryFile, BadAssetFile, testing::ValuesIn(badFiles()), caseName);
