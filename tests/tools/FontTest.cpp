@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -16,9 +17,9 @@ namespace {
 
 const char* const kFontPath = "assets/16/nes.otf";
 
-std::vector<std::uint8_t> committedFont()
+std::vector<std::uint8_t> bytesOf(const std::string& path)
 {
-    std::ifstream in(kFontPath, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -57,14 +58,18 @@ std::vector<int> glyphPixels(sf::Font& font, sf::Uint32 code, unsigned size)
 
 TEST(Font, RegeneratesByteForByteAsCommitted)
 {
-    const std::vector<std::uint8_t> committed = committedFont();
+    const std::vector<std::uint8_t> committed = bytesOf(kFontPath);
     ASSERT_FALSE(committed.empty()) << kFontPath << " is missing";
-    EXPECT_TRUE(pixelfont::buildFontFile() == committed) << "run the assets target";
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "zephyrion-font";
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(pixelfont::writeFontFile(root.string()));
+    EXPECT_TRUE(bytesOf((root / kFontPath).string()) == committed) << "run the assets target";
+    std::filesystem::remove_all(root);
 }
 
 TEST(Font, HasEveryRequiredTableWithItsChecksum)
 {
-    const std::vector<std::uint8_t> font = committedFont();
+    const std::vector<std::uint8_t> font = bytesOf(kFontPath);
     ASSERT_GE(font.size(), 12u);
     EXPECT_EQ(readU32(font, 0), 0x00010000u) << "not a TrueType-outline sfnt";
     const unsigned tables = static_cast<unsigned>(font.at(4)) << 8 | font.at(5);

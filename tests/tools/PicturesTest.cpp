@@ -177,8 +177,11 @@ TEST(Pictures, RegenerateByteForByteAsCommitted)
 {
     const fs::path temp = fs::temp_directory_path() / ("zephyrion-pictures-" + std::to_string(::getpid()));
     fs::remove_all(temp);
-    ASSERT_TRUE(writePictures(temp.string()));
-    std::vector<std::string> paths = {"assets/16/nes.otf", "docs/contact-sheet.png"};
+    const std::vector<Picture> pictures = drawPictures();
+    ASSERT_TRUE(writePictures(temp.string(), pictures));
+    ASSERT_TRUE(writeContactSheet(temp.string(), pictures));
+    ASSERT_TRUE(writeIcons(temp.string()));
+    std::vector<std::string> paths = {"docs/contact-sheet.png"};
     for (const Layout& l : kLayouts)
         paths.push_back(l.path);
     for (unsigned size : icon::sizes())

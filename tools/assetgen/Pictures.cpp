@@ -1,30 +1,28 @@
 #include "Pictures.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <vector>
 
 #include "Backdrops.h"
 #include "ContactSheet.h"
 #include "Icon.h"
-#include "PixelFont.h"
 #include "Sprites.h"
 
 namespace {
 
-struct Picture {
+struct PictureSource {
     const char* path; // relative to the repository root
-    std::function<sf::Image()> make;
+    std::function<sf::Image()> draw;
     int cellW;
     int cellH;
     int scale;
 };
 
-const std::vector<Picture>& pictures()
+const std::vector<PictureSource>& pictureSources()
 {
     using sprites::PowerUp;
-    static const std::vector<Picture> list = {
+    static const std::vector<PictureSource> list = {
         {"assets/16/title.png", backdrops::title, 256, 240, 4},
         {"assets/16/bg1.png", backdrops::farLayer, 256, 240, 4},
         {"assets/16/bg2.png", backdrops::nearLayer, 256, 240, 4},
@@ -62,34 +60,38 @@ bool save(const sf::Image& image, const std::filesystem::path& path)
 
 } // namespace
 
-bool writePictures(const std::string& root)
+std::vector<Picture> drawPictures()
 {
-    const std::filesystem::path base(root);
-    bool ok = true;
-    std::vector<sf::Image> images;
-    images.reserve(pictures().size());
-    for (const Picture& p : pictures()) {
-        images.push_back(p.make());
-        ok = save(images.back(), base / p.path) && ok;
-    }
+    std::vector<Picture> drawn;
+    for (const PictureSource& source : pictureSources())
+        drawn.push_back({source.path, source.draw(), source.cellW, source.cellH, source.scale});
+    return drawn;
+}
 
-    const std::vector<std::uint8_t> font = pixelfont::buildFontFile();
-    const std::filesystem::path fontPath = base / "assets/16/nes.otf";
-    std::error_code ec;
-    std::filesystem::create_directories(fontPath.parent_path(), ec);
-    std::ofstream out(fontPath, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
-    ok = static_cast<bool>(out) && ok;
+bool writePictures(const std::string& root, const std::vector<Picture>& pictures)
+{
+    bool written = true;
+    for (const Picture& picture : pictures)
+        written = save(picture.image, std::filesystem::path(root) / picture.path) && written;
+    return written;
+}
 
+bool writeContactSheet(const std::string& root, const std::vector<Picture>& pictures)
+{
+    // Wide enough for the three backdrops in one row.
+    constexpr int width = 3 * 1024 + 4 * 24 + 2 * 24;
     std::vector<SheetEntry> entries;
-    for (size_t i = 0; i < pictures().size(); ++i) {
-        const Picture& p = pictures()[i];
-        const std::string path = p.path;
-        entries.push_back({path.substr(path.find_last_of('/') + 1), &images[i], p.cellW, p.cellH, p.scale});
+    for (const Picture& picture : pictures) {
+        const std::string name = picture.path.substr(picture.path.find_last_of('/') + 1);
+        entries.push_back({name, &picture.image, picture.cellW, picture.cellH, picture.scale});
     }
-    ok = save(contactSheet(entries, 3 * 1024 + 4 * 24 + 2 * 24), base / "docs/contact-sheet.png") && ok;
+    return save(contactSheet(entries, width), std::filesystem::path(root) / "docs/contact-sheet.png");
+}
 
+bool writeIcons(const std::string& root)
+{
+    bool written = true;
     for (unsigned size : icon::sizes())
-        ok = save(icon::picture(size), base / icon::path(size)) && ok;
-    return ok;
+        written = save(icon::picture(size), std::filesystem::path(root) / icon::path(size)) && written;
+    return written;
 }

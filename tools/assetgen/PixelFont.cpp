@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace pixelfont {
@@ -443,6 +445,17 @@ std::vector<std::uint8_t> buildFontFile()
     for (int i = 0; i < 4; ++i)
         file.data[headOffset + 8 + static_cast<size_t>(i)] = static_cast<std::uint8_t>(adjustment >> (24 - 8 * i));
     return file.data;
+}
+
+bool writeFontFile(const std::string& root)
+{
+    const std::vector<std::uint8_t> font = buildFontFile();
+    const std::filesystem::path path = std::filesystem::path(root) / "assets/16/nes.otf";
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
+    return static_cast<bool>(out);
 }
 
 int drawText(sf::Image& image, int x, int y, const std::string& text, int scale, sf::Color color)

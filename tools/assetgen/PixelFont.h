@@ -29,6 +29,9 @@ const Glyph& missingGlyph();
 // The font as an sfnt file with TrueType outlines.
 std::vector<std::uint8_t> buildFontFile();
 
+// Writes the font file where the game loads it, under root; false on a write failure.
+bool writeFontFile(const std::string& root);
+
 // Draws text straight from the grids (no display needed), top-left at (x, y),
 // each font pixel as scale x scale pixels. Returns the width drawn.
 int drawText(sf::Image& image, int x, int y, const std::string& text, int scale, sf::Color color);

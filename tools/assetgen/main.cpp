@@ -2,16 +2,22 @@
 // Usage: assetgen <repository root>
 #include "Audio.h"
 #include "Pictures.h"
+#include "PixelFont.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     const std::string root = argc > 1 ? argv[1] : ".";
-    const bool pictures = writePictures(root);
-    const bool audio = writeAudio(root);
-    if (!pictures || !audio) {
+    const std::vector<Picture> pictures = drawPictures();
+    bool written = writePictures(root, pictures);
+    written = writeContactSheet(root, pictures) && written;
+    written = writeIcons(root) && written;
+    written = pixelfont::writeFontFile(root) && written;
+    written = writeAudio(root) && written;
+    if (!written) {
         std::fprintf(stderr, "assetgen: some assets could not be written\n");
         return 1;
     }
