@@ -1,5 +1,5 @@
-#include "Audio.h"
-#include "Score.h"
+#include "assetgen/Audio.h"
+#include "assetgen/Score.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <gtest/gtest.h>
@@ -19,14 +19,14 @@
 namespace {
 
 struct Expected {
-    const char* file;  // under assets/, as the game opens it
+    const char* file; // under assets/, as the game opens it
     double minSeconds;
     double maxSeconds;
     bool loops;
-    double maxPeakDbfs;  // the music stays well under the cues
+    double maxPeakDbfs; // the music stays well under the cues
 };
 
-const Expected kFiles[] = {
+const Expected expectedFiles[] = {
     {"music/Intro.ogg", 20.0, 45.0, false, -5.0},
     {"music/Level1.ogg", 60.0, 180.0, true, -5.0},
     {"music/BossAries.ogg", 30.0, 120.0, true, -5.0},
@@ -44,7 +44,7 @@ const Expected kFiles[] = {
 
 void PrintTo(const Expected& expected, std::ostream* out) { *out << expected.file; }
 
-constexpr unsigned kRate = 44100;
+constexpr unsigned sampleRate = 44100;
 
 struct Decoded {
     bool opened = false;
@@ -52,7 +52,7 @@ struct Decoded {
     unsigned channels = 0;
     std::vector<std::int16_t> samples;
 
-    double seconds() const { return static_cast<double>(samples.size()) / kRate; }
+    double seconds() const { return static_cast<double>(samples.size()) / sampleRate; }
 };
 
 Decoded decode(const std::string& path)
@@ -80,7 +80,7 @@ double rms(const std::vector<std::int16_t>& samples, std::size_t begin, std::siz
     return std::sqrt(sum / static_cast<double>(end - begin)) / 32768.0;
 }
 
-std::size_t ms(double milliseconds) { return static_cast<std::size_t>(milliseconds * kRate / 1000.0); }
+std::size_t ms(double milliseconds) { return static_cast<std::size_t>(milliseconds * sampleRate / 1000.0); }
 
 class AudioFile : public testing::TestWithParam<Expected> {
 protected:
@@ -96,7 +96,7 @@ protected:
 
 TEST_P(AudioFile, DecodesAsMonoWithinItsDuration)
 {
-    EXPECT_EQ(audio.rate, kRate);
+    EXPECT_EQ(audio.rate, sampleRate);
     EXPECT_EQ(audio.channels, 1u);
     EXPECT_GE(audio.seconds(), GetParam().minSeconds);
     EXPECT_LE(audio.seconds(), GetParam().maxSeconds);
@@ -168,13 +168,13 @@ TEST_P(AudioFile, MatchesWhatItsSourcesSynthesise)
                 sum += difference * difference;
             }
             ASSERT_LT(dbfs(std::sqrt(sum / static_cast<double>(end - begin)) / 32768.0), -50.0)
-                << "differs at " << static_cast<double>(begin) / kRate << " s";
+                << "differs at " << static_cast<double>(begin) / sampleRate << " s";
         }
     }
     std::filesystem::remove_all(root);
 }
 
-INSTANTIATE_TEST_SUITE_P(Audio, AudioFile, testing::ValuesIn(kFiles),
+INSTANTIATE_TEST_SUITE_P(Audio, AudioFile, testing::ValuesIn(expectedFiles),
                          [](const testing::TestParamInfo<Expected>& test) {
                              return std::filesystem::path(test.param.file).stem().string();
                          });
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Audio, AudioFile, testing::ValuesIn(kFiles),
 TEST(AudioFiles, WritesExactlyTheFilesTheGameOpens)
 {
     std::set<std::string> expected;
-    for (const Expected& e : kFiles)
+    for (const Expected& e : expectedFiles)
         expected.insert(e.file);
     const std::vector<std::string> files = audioFiles();
     EXPECT_EQ(std::set<std::string>(files.begin(), files.end()), expected);
@@ -234,4 +234,4 @@ TEST(AudioScore, RejectsFaultyNotes)
     }
 }
 
-}  // namespace
+} // namespace

@@ -1,4 +1,4 @@
-#include "PixelFont.h"
+#include "assetgen/PixelFont.h"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kFontPath = "assets/16/nes.otf";
+constexpr const char* fontPath = "assets/16/nes.otf";
 
 std::vector<std::uint8_t> bytesOf(const std::string& path)
 {
@@ -23,18 +23,18 @@ std::vector<std::uint8_t> bytesOf(const std::string& path)
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-std::uint32_t readU32(const std::vector<std::uint8_t>& b, size_t at)
+std::uint32_t readU32(const std::vector<std::uint8_t>& b, std::size_t at)
 {
     return static_cast<std::uint32_t>(b.at(at)) << 24 | static_cast<std::uint32_t>(b.at(at + 1)) << 16 |
            static_cast<std::uint32_t>(b.at(at + 2)) << 8 | b.at(at + 3);
 }
 
-std::uint32_t checksum(const std::vector<std::uint8_t>& b, size_t from, size_t length)
+std::uint32_t checksum(const std::vector<std::uint8_t>& b, std::size_t from, std::size_t length)
 {
     std::uint32_t sum = 0;
-    for (size_t i = 0; i < length; i += 4) {
+    for (std::size_t i = 0; i < length; i += 4) {
         std::uint32_t word = 0;
-        for (size_t k = 0; k < 4; ++k)
+        for (std::size_t k = 0; k < 4; ++k)
             word = word << 8 | (i + k < length ? b.at(from + i + k) : 0u);
         sum += word;
     }
@@ -58,18 +58,18 @@ std::vector<int> glyphPixels(sf::Font& font, sf::Uint32 code, unsigned size)
 
 TEST(Font, RegeneratesByteForByteAsCommitted)
 {
-    const std::vector<std::uint8_t> committed = bytesOf(kFontPath);
-    ASSERT_FALSE(committed.empty()) << kFontPath << " is missing";
+    const std::vector<std::uint8_t> committed = bytesOf(fontPath);
+    ASSERT_FALSE(committed.empty()) << fontPath << " is missing";
     const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "zephyrion-font";
     std::filesystem::remove_all(root);
     ASSERT_TRUE(pixelfont::writeFontFile(root.string()));
-    EXPECT_TRUE(bytesOf((root / kFontPath).string()) == committed) << "run the assets target";
+    EXPECT_TRUE(bytesOf((root / fontPath).string()) == committed) << "run the assets target";
     std::filesystem::remove_all(root);
 }
 
 TEST(Font, HasEveryRequiredTableWithItsChecksum)
 {
-    const std::vector<std::uint8_t> font = bytesOf(kFontPath);
+    const std::vector<std::uint8_t> font = bytesOf(fontPath);
     ASSERT_GE(font.size(), 12u);
     EXPECT_EQ(readU32(font, 0), 0x00010000u) << "not a TrueType-outline sfnt";
     const unsigned tables = static_cast<unsigned>(font.at(4)) << 8 | font.at(5);
@@ -77,7 +77,7 @@ TEST(Font, HasEveryRequiredTableWithItsChecksum)
     for (const char* tag : {"head", "hhea", "maxp", "OS/2", "hmtx", "cmap", "loca", "glyf", "name", "post"})
         found[tag] = false;
     for (unsigned i = 0; i < tables; ++i) {
-        const size_t record = 12 + 16 * i;
+        const std::size_t record = 12 + 16 * i;
         const std::string tag(font.begin() + static_cast<long>(record), font.begin() + static_cast<long>(record + 4));
         const std::uint32_t offset = readU32(font, record + 8);
         const std::uint32_t length = readU32(font, record + 12);
@@ -96,7 +96,7 @@ TEST(Font, HasEveryRequiredTableWithItsChecksum)
 TEST(FontGlyphs, DrawEveryPrintableAsciiCharacterCrisplyAtSize24)
 {
     sf::Font font;
-    ASSERT_TRUE(font.loadFromFile(kFontPath));
+    ASSERT_TRUE(font.loadFromFile(fontPath));
     // A private-use code point has no glyph, so it shows what "missing" looks like.
     const std::vector<int> missing = glyphPixels(font, 0xE000, 24);
     for (sf::Uint32 c = 32; c <= 126; ++c) {
@@ -104,7 +104,7 @@ TEST(FontGlyphs, DrawEveryPrintableAsciiCharacterCrisplyAtSize24)
         EXPECT_NE(pixels, missing) << "no glyph for '" << static_cast<char>(c) << "'";
         EXPECT_GT(pixels[4], 0) << "'" << static_cast<char>(c) << "' does not advance";
         // A font pixel is 3 x 3 screen pixels, so edges fall between screen pixels: nothing half-covered.
-        for (size_t i = 5; i < pixels.size(); ++i)
+        for (std::size_t i = 5; i < pixels.size(); ++i)
             if (pixels[i] != 0 && pixels[i] != 255) {
                 ADD_FAILURE() << "'" << static_cast<char>(c) << "' is blurred (alpha " << pixels[i] << ")";
                 break;
@@ -117,7 +117,7 @@ TEST(FontGlyphs, DrawEveryPrintableAsciiCharacterCrisplyAtSize24)
 TEST(FontGlyphs, LongestGameLineFitsRightOfItsPosition)
 {
     sf::Font font;
-    ASSERT_TRUE(font.loadFromFile(kFontPath));
+    ASSERT_TRUE(font.loadFromFile(fontPath));
     const sf::Text text("Congratulations! Thanks for play this alpha", font, 24);
     EXPECT_GT(text.getLocalBounds().width, 300.f);
     EXPECT_LT(text.getLocalBounds().width, 900.f) << "drawn at x 124 in a 1024 px window";

@@ -1,4 +1,4 @@
-#include "Icon.h"
+#include "assetgen/Icon.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -15,34 +15,34 @@ sf::Image loadIcon(unsigned size)
     return image;
 }
 
-class IconSize : public ::testing::TestWithParam<unsigned> {};
+class IconSize : public testing::TestWithParam<unsigned> {};
 
 TEST_P(IconSize, IsTheArtGrownWithoutSmoothing)
 {
     const unsigned size = GetParam();
-    const sf::Image art = loadIcon(icon::kArtSize);
+    const sf::Image art = loadIcon(icon::artSize);
     const sf::Image image = loadIcon(size);
     ASSERT_EQ(image.getSize(), sf::Vector2u(size, size));
-    const unsigned factor = size / icon::kArtSize;
-    ASSERT_EQ(factor * icon::kArtSize, size) << "not a whole multiple of the art";
+    const unsigned factor = size / icon::artSize;
+    ASSERT_EQ(factor * icon::artSize, size) << "not a whole multiple of the art";
     for (unsigned y = 0; y < size; ++y)
         for (unsigned x = 0; x < size; ++x)
             ASSERT_EQ(image.getPixel(x, y), art.getPixel(x / factor, y / factor)) << "at " << x << "," << y;
 }
 
-std::string sizeName(const ::testing::TestParamInfo<unsigned>& size)
+std::string sizeName(const testing::TestParamInfo<unsigned>& size)
 {
     return std::to_string(size.param) + "px";
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, IconSize, ::testing::ValuesIn(icon::sizes()), sizeName);
+INSTANTIATE_TEST_SUITE_P(EverySize, IconSize, testing::ValuesIn(icon::sizes()), sizeName);
 
 TEST(Icon, IsARoundBadgeOnATransparentSquare)
 {
-    const sf::Image art = loadIcon(icon::kArtSize);
-    const double centre = icon::kArtSize / 2.0;
-    for (unsigned y = 0; y < icon::kArtSize; ++y)
-        for (unsigned x = 0; x < icon::kArtSize; ++x) {
+    const sf::Image art = loadIcon(icon::artSize);
+    const double centre = icon::artSize / 2.0;
+    for (unsigned y = 0; y < icon::artSize; ++y)
+        for (unsigned x = 0; x < icon::artSize; ++x) {
             const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
             const sf::Uint8 alpha = art.getPixel(x, y).a;
             if (d > centre) {

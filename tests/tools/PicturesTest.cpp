@@ -1,5 +1,5 @@
-#include "Icon.h"
-#include "Pictures.h"
+#include "assetgen/Icon.h"
+#include "assetgen/Pictures.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -14,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Layout {
     const char* path;
@@ -33,7 +31,7 @@ void PrintTo(const Layout& layout, std::ostream* out)
 }
 
 // What the game expects of each picture it loads.
-const Layout kLayouts[] = {
+const Layout layouts[] = {
     {"assets/16/title.png", 256, 240, 256, 240, false},
     {"assets/16/bg1.png", 256, 240, 256, 240, false},
     {"assets/16/bg2.png", 256, 240, 256, 240, false},
@@ -67,7 +65,7 @@ sf::Image load(const std::string& path)
     return image;
 }
 
-std::string bytesOf(const fs::path& path)
+std::string bytesOf(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -83,7 +81,8 @@ double rowDifference(const sf::Image& image, unsigned a, unsigned b)
 {
     double sum = 0;
     for (unsigned x = 0; x < image.getSize().x; ++x) {
-        const sf::Color p = image.getPixel(x, a), q = image.getPixel(x, b);
+        const sf::Color p = image.getPixel(x, a);
+        const sf::Color q = image.getPixel(x, b);
         sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a);
     }
     return sum / image.getSize().x;
@@ -91,7 +90,10 @@ double rowDifference(const sf::Image& image, unsigned a, unsigned b)
 
 sf::Color meanColor(const sf::Image& image, unsigned left, unsigned top, unsigned w, unsigned h)
 {
-    double r = 0, g = 0, b = 0, n = 0;
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    double n = 0;
     for (unsigned y = top; y < top + h; ++y)
         for (unsigned x = left; x < left + w; ++x) {
             const sf::Color c = image.getPixel(x, y);
@@ -107,19 +109,19 @@ sf::Color meanColor(const sf::Image& image, unsigned left, unsigned top, unsigne
 std::vector<Layout> outlinedLayouts()
 {
     std::vector<Layout> out;
-    for (const Layout& l : kLayouts)
+    for (const Layout& l : layouts)
         if (l.outlined)
             out.push_back(l);
     return out;
 }
 
-std::string nameOf(const ::testing::TestParamInfo<Layout>& info)
+std::string nameOf(const testing::TestParamInfo<Layout>& info)
 {
-    return fs::path(info.param.path).stem().string();
+    return std::filesystem::path(info.param.path).stem().string();
 }
 
-class PictureLayout : public ::testing::TestWithParam<Layout> {};
-class OutlinedPicture : public ::testing::TestWithParam<Layout> {};
+class PictureLayout : public testing::TestWithParam<Layout> {};
+class OutlinedPicture : public testing::TestWithParam<Layout> {};
 
 TEST_P(PictureLayout, HasTheSizeAndDistinctNonEmptyCells)
 {
@@ -157,9 +159,11 @@ TEST_P(OutlinedPicture, HasADarkRim)
             bool edge = false;
             const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
             for (int k = 0; k < 4; ++k) {
-                const int nx = static_cast<int>(x) + dx[k], ny = static_cast<int>(y) + dy[k];
+                const int nx = static_cast<int>(x) + dx[k];
+                const int ny = static_cast<int>(y) + dy[k];
                 const bool sameCell = nx >= 0 && ny >= 0 && nx < static_cast<int>(l.width) &&
-                                      ny < static_cast<int>(l.height) && static_cast<unsigned>(nx) / l.cellW == x / l.cellW &&
+                                      ny < static_cast<int>(l.height) &&
+                                      static_cast<unsigned>(nx) / l.cellW == x / l.cellW &&
                                       static_cast<unsigned>(ny) / l.cellH == y / l.cellH;
                 edge = edge || !sameCell ||
                        image.getPixel(static_cast<unsigned>(nx), static_cast<unsigned>(ny)).a == 0;
@@ -170,27 +174,28 @@ TEST_P(OutlinedPicture, HasADarkRim)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureLayout, ::testing::ValuesIn(kLayouts), nameOf);
-INSTANTIATE_TEST_SUITE_P(MovingThings, OutlinedPicture, ::testing::ValuesIn(outlinedLayouts()), nameOf);
+INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureLayout, testing::ValuesIn(layouts), nameOf);
+INSTANTIATE_TEST_SUITE_P(MovingThings, OutlinedPicture, testing::ValuesIn(outlinedLayouts()), nameOf);
 
 TEST(Pictures, RegenerateByteForByteAsCommitted)
 {
-    const fs::path temp = fs::temp_directory_path() / ("zephyrion-pictures-" + std::to_string(::getpid()));
-    fs::remove_all(temp);
+    const std::filesystem::path temp =
+        std::filesystem::temp_directory_path() / ("zephyrion-pictures-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(temp);
     const std::vector<Picture> pictures = drawPictures();
     ASSERT_TRUE(writePictures(temp.string(), pictures));
     ASSERT_TRUE(writeContactSheet(temp.string(), pictures));
     ASSERT_TRUE(writeIcons(temp.string()));
     std::vector<std::string> paths = {"docs/contact-sheet.png"};
-    for (const Layout& l : kLayouts)
+    for (const Layout& l : layouts)
         paths.push_back(l.path);
     for (unsigned size : icon::sizes())
         paths.push_back(icon::path(size));
     for (const std::string& p : paths) {
-        ASSERT_TRUE(fs::exists(temp / p)) << p << " was not written";
+        ASSERT_TRUE(std::filesystem::exists(temp / p)) << p << " was not written";
         EXPECT_TRUE(bytesOf(temp / p) == bytesOf(p)) << p << " differs from the committed file: run the assets target";
     }
-    fs::remove_all(temp);
+    std::filesystem::remove_all(temp);
 }
 
 TEST(Pictures, BackgroundsTileVerticallyWithoutASeam)
@@ -264,11 +269,13 @@ TEST(Pictures, PowerUpsAndExplosionsAreToldApartByColour)
         colours.push_back(meanColor(load(path), 0, 0, 16, 16));
     // Hue of the mean colour, in degrees.
     auto hue = [](sf::Color c) {
-        const double r = c.r, g = c.g, b = c.b;
+        const double r = c.r;
+        const double g = c.g;
+        const double b = c.b;
         return std::fmod(std::atan2(std::sqrt(3.0) * (g - b), 2 * r - g - b) * 180.0 / 3.14159265358979 + 360.0, 360.0);
     };
-    for (size_t i = 0; i < colours.size(); ++i)
-        for (size_t j = i + 1; j < colours.size(); ++j) {
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        for (std::size_t j = i + 1; j < colours.size(); ++j) {
             const double d = std::fabs(hue(colours[i]) - hue(colours[j]));
             EXPECT_GT(std::min(d, 360.0 - d), 30.0) << "power-ups " << i << " and " << j << " share a hue";
         }

@@ -1,7 +1,7 @@
-#include "Audio.h"
+#include "assetgen/Audio.h"
 
-#include "Effects.h"
-#include "Songs.h"
+#include "assetgen/Effects.h"
+#include "assetgen/Songs.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 
@@ -25,7 +25,7 @@ const std::map<std::string, std::function<score::Song()>>& tracks()
     return all;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> audioFiles()
 {
@@ -55,7 +55,7 @@ bool writeAudioFile(const std::string& root, const std::string& file)
         const std::filesystem::path path = std::filesystem::path(root) / "assets" / file;
         std::filesystem::create_directories(path.parent_path());
         sf::OutputSoundFile out;
-        if (!out.openFromFile(path.string(), synth::kSampleRate, 1))
+        if (!out.openFromFile(path.string(), synth::sampleRate, 1))
             return false;
         out.write(samples.data(), samples.size());
         return true;

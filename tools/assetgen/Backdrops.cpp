@@ -1,18 +1,18 @@
-#include "Backdrops.h"
+#include "assetgen/Backdrops.h"
+
+#include "assetgen/Palette.h"
+#include "assetgen/Raster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "Palette.h"
-#include "Raster.h"
-
 namespace backdrops {
 namespace {
 
-constexpr int kW = 256;
-constexpr int kH = 240;
+constexpr int width = 256;
+constexpr int height = 240;
 
 double smoothstep(double a, double b, double v)
 {
@@ -22,12 +22,12 @@ double smoothstep(double a, double b, double v)
 
 int wrapY(int y)
 {
-    return ((y % kH) + kH) % kH;
+    return ((y % height) + height) % height;
 }
 
 void setKey(sf::Image& image, int x, int y, char key, sf::Uint8 alpha = 255)
 {
-    if (x < 0 || x >= kW)
+    if (x < 0 || x >= width)
         return;
     image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(wrapY(y)), paletteColor(key, alpha));
 }
@@ -35,17 +35,18 @@ void setKey(sf::Image& image, int x, int y, char key, sf::Uint8 alpha = 255)
 // Deep space: dark blue depths, violet and teal clouds, dithered onto the palette.
 void paintDeepSpace(sf::Image& image, std::uint32_t seed, double nebulaBoost, const std::vector<double>* calm)
 {
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const double quiet = calm ? (*calm)[static_cast<size_t>(y * kW + x)] : 0.0;
-            const double depth = periodicFractal(x, y, kW, kH, 64, 4, seed);
-            const double violet = periodicFractal(x, y, kW, kH, 120, 5, seed + 11);
-            const double teal = periodicFractal(x, y, kW, kH, 80, 5, seed + 23);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double quiet = calm ? (*calm)[static_cast<std::size_t>(y * width + x)] : 0.0;
+            const double depth = periodicFractal(x, y, width, height, 64, 4, seed);
+            const double violet = periodicFractal(x, y, width, height, 120, 5, seed + 11);
+            const double teal = periodicFractal(x, y, width, height, 80, 5, seed + 23);
             const double d = bayer(x, y);
             // Fine grain breaks the clouds into filaments instead of flat blobs.
-            const double grain = 0.45 + 0.75 * periodicFractal(x, y, kW, kH, 24, 3, seed + 41);
+            const double grain = 0.45 + 0.75 * periodicFractal(x, y, width, height, 24, 3, seed + 41);
             const double v = std::min(1.0, smoothstep(0.52 - 0.08 * nebulaBoost, 0.86, violet) * grain) * (1 - quiet);
-            const double t = std::min(1.0, smoothstep(0.56 - 0.06 * nebulaBoost, 0.88, teal) * grain) * (1 - quiet) * (1 - v);
+            const double t =
+                std::min(1.0, smoothstep(0.56 - 0.06 * nebulaBoost, 0.88, teal) * grain) * (1 - quiet) * (1 - v);
             // Clouds stay dim so that ships and shots keep their contrast on top.
             char key;
             if ((v - 0.18) * 7.0 + 0.5 > d)
@@ -63,10 +64,10 @@ void paintFarStars(sf::Image& image, std::uint64_t seed, int count, const std::v
 {
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {
-        const int x = rng.below(kW);
-        const int y = rng.below(kH);
+        const int x = rng.below(width);
+        const int y = rng.below(height);
         const int roll = rng.below(100);
-        if (calm && (*calm)[static_cast<size_t>(y * kW + x)] > 0.3)
+        if (calm && (*calm)[static_cast<std::size_t>(y * width + x)] > 0.3)
             continue;
         if (roll < 55)
             setKey(image, x, y, '1');
@@ -90,7 +91,7 @@ void paintFarStars(sf::Image& image, std::uint64_t seed, int count, const std::v
 
 sf::Image farLayer()
 {
-    sf::Image image = blankImage(kW, kH, paletteColor('N'));
+    sf::Image image = blankImage(width, height, paletteColor('N'));
     paintDeepSpace(image, 1701u, 0.0, nullptr);
     paintFarStars(image, 0xFA57A75ull, 330, nullptr);
     return image;
@@ -98,13 +99,13 @@ sf::Image farLayer()
 
 sf::Image nearLayer()
 {
-    sf::Image image = blankImage(kW, kH);
+    sf::Image image = blankImage(width, height);
     // Thin wisps: the crests of a noise field, faint and only where a second field allows.
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const double n = periodicFractal(x, y, kW, kH, 96, 4, 4242u);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double n = periodicFractal(x, y, width, height, 96, 4, 4242u);
             const double ridge = 1.0 - std::fabs(2.0 * n - 1.0);
-            const double mask = smoothstep(0.42, 0.62, periodicFractal(x, y, kW, kH, 128, 2, 977u));
+            const double mask = smoothstep(0.42, 0.62, periodicFractal(x, y, width, height, 128, 2, 977u));
             const double w = smoothstep(0.86, 0.98, ridge) * mask;
             if (w > 0.12 && w > bayer(x, y) * 0.8) {
                 const bool bright = w > 0.7;
@@ -114,8 +115,8 @@ sf::Image nearLayer()
     // Near stars: fewer, brighter, some with a soft glow.
     Rng rng(0x5EA57A75ull);
     for (int i = 0; i < 70; ++i) {
-        const int x = rng.below(kW);
-        const int y = rng.below(kH);
+        const int x = rng.below(width);
+        const int y = rng.below(height);
         const int roll = rng.below(100);
         if (roll < 60) {
             setKey(image, x, y, "3CYw"[rng.below(4)]);

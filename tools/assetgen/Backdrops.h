@@ -1,4 +1,5 @@
 #pragma once
+
 #include <SFML/Graphics/Image.hpp>
 
 // Procedural space pictures, 256 x 240, shown at x4.

@@ -1,15 +1,15 @@
-#include "ContactSheet.h"
+#include "assetgen/ContactSheet.h"
+
+#include "assetgen/Palette.h"
+#include "assetgen/PixelFont.h"
 
 #include <algorithm>
 
-#include "Palette.h"
-#include "PixelFont.h"
-
 namespace {
 
-constexpr int kMargin = 24;
-constexpr int kLabelScale = 2;
-constexpr int kLabelHeight = 9 * kLabelScale + 6;
+constexpr int margin = 24;
+constexpr int labelScale = 2;
+constexpr int labelHeight = 9 * labelScale + 6;
 
 sf::Color over(sf::Color dst, sf::Color src)
 {
@@ -21,12 +21,12 @@ sf::Color over(sf::Color dst, sf::Color src)
 int blockWidth(const SheetEntry& e)
 {
     const int w = static_cast<int>(e.image->getSize().x) * e.scale;
-    return std::max(w, pixelfont::textWidth(e.name, kLabelScale));
+    return std::max(w, pixelfont::textWidth(e.name, labelScale));
 }
 
 int blockHeight(const SheetEntry& e)
 {
-    return kLabelHeight + static_cast<int>(e.image->getSize().y) * e.scale + kLabelHeight;
+    return labelHeight + static_cast<int>(e.image->getSize().y) * e.scale + labelHeight;
 }
 
 } // namespace
@@ -38,32 +38,36 @@ sf::Image contactSheet(const std::vector<SheetEntry>& entries, int width)
         int x, y;
     };
     std::vector<Placed> placed;
-    int x = kMargin, y = kMargin, rowHeight = 0;
+    int x = margin;
+    int y = margin;
+    int rowHeight = 0;
     for (const SheetEntry& e : entries) {
-        if (x > kMargin && x + blockWidth(e) > width - kMargin) {
-            x = kMargin;
-            y += rowHeight + kMargin;
+        if (x > margin && x + blockWidth(e) > width - margin) {
+            x = margin;
+            y += rowHeight + margin;
             rowHeight = 0;
         }
         placed.push_back({&e, x, y});
-        x += blockWidth(e) + kMargin * 2;
+        x += blockWidth(e) + margin * 2;
         rowHeight = std::max(rowHeight, blockHeight(e));
     }
-    const int height = y + rowHeight + kMargin;
+    const int height = y + rowHeight + margin;
 
     sf::Image sheet;
     sheet.create(static_cast<unsigned>(width), static_cast<unsigned>(height), sf::Color(20, 18, 30));
-    const sf::Color checkA(34, 32, 48), checkB(46, 44, 62);
+    const sf::Color checkA(34, 32, 48);
+    const sf::Color checkB(46, 44, 62);
     for (const Placed& p : placed) {
         const SheetEntry& e = *p.entry;
-        pixelfont::drawText(sheet, p.x, p.y, e.name, kLabelScale, paletteColor('w'));
-        const int top = p.y + kLabelHeight;
+        pixelfont::drawText(sheet, p.x, p.y, e.name, labelScale, paletteColor('w'));
+        const int top = p.y + labelHeight;
         const int w = static_cast<int>(e.image->getSize().x);
         const int h = static_cast<int>(e.image->getSize().y);
         for (int sy = 0; sy < h * e.scale; ++sy)
             for (int sx = 0; sx < w * e.scale; ++sx) {
                 const sf::Color back = ((sx / 8 + sy / 8) % 2) ? checkA : checkB;
-                const sf::Color c = e.image->getPixel(static_cast<unsigned>(sx / e.scale), static_cast<unsigned>(sy / e.scale));
+                const sf::Color c =
+                    e.image->getPixel(static_cast<unsigned>(sx / e.scale), static_cast<unsigned>(sy / e.scale));
                 sheet.setPixel(static_cast<unsigned>(p.x + sx), static_cast<unsigned>(top + sy), over(back, c));
             }
         // Cell numbers under each cell, and a thin line between cells.
@@ -77,7 +81,7 @@ sf::Image contactSheet(const std::vector<SheetEntry>& entries, int width)
                         sheet.setPixel(static_cast<unsigned>(left), static_cast<unsigned>(top + sy), paletteColor('M'));
                 if (cols * rows > 1 && cy == rows - 1)
                     pixelfont::drawText(sheet, left + 2, top + h * e.scale + 6, std::to_string(cy * cols + cx),
-                                        kLabelScale, paletteColor('3'));
+                                        labelScale, paletteColor('3'));
             }
     }
     return sheet;

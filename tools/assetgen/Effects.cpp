@@ -1,4 +1,4 @@
-#include "Effects.h"
+#include "assetgen/Effects.h"
 
 #include <cmath>
 
@@ -81,7 +81,7 @@ synth::Buffer render(const Effect& effect)
     synth::Buffer out;
     synth::Noise noise(7);
     for (const Layer& layer : effect.layers)
-        synth::addTone(out, static_cast<std::size_t>(std::lround(layer.at * synth::kSampleRate)),
+        synth::addTone(out, static_cast<std::size_t>(std::lround(layer.at * synth::sampleRate)),
                        layer.tone, noise);
     synth::lowPass(out, effect.lowPassHz);
     synth::fadeEdges(out, 0.0, 0.004);
@@ -89,4 +89,4 @@ synth::Buffer render(const Effect& effect)
     return out;
 }
 
-}  // namespace effects
+} // namespace effects

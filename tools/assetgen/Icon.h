@@ -1,4 +1,5 @@
 #pragma once
+
 #include <SFML/Graphics/Image.hpp>
 
 #include <string>
@@ -8,7 +9,7 @@
 // of night sky, drawn as pixel art and written at whole multiples of it.
 namespace icon {
 
-constexpr unsigned kArtSize = 64;
+constexpr unsigned artSize = 64;
 
 // The sizes the icon theme gets, in pixels, each a whole multiple of the art.
 const std::vector<unsigned>& sizes();

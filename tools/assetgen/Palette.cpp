@@ -1,4 +1,4 @@
-#include "Palette.h"
+#include "assetgen/Palette.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,13 @@
-#include "Pictures.h"
+#include "assetgen/Pictures.h"
+
+#include "assetgen/Backdrops.h"
+#include "assetgen/ContactSheet.h"
+#include "assetgen/Icon.h"
+#include "assetgen/Sprites.h"
 
 #include <filesystem>
 #include <functional>
 #include <vector>
-
-#include "Backdrops.h"
-#include "ContactSheet.h"
-#include "Icon.h"
-#include "Sprites.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PixelFont.h"
+#include "assetgen/PixelFont.h"
 
 #include <algorithm>
 #include <array>
@@ -31,7 +31,8 @@ std::vector<Contour> traceOutline(const std::vector<std::string>& rows)
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows[0].size());
     auto filled = [&](int c, int r) {
-        return c >= 0 && r >= 0 && c < width && r < height && rows[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#';
+        return c >= 0 && r >= 0 && c < width && r < height &&
+               rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#';
     };
     std::vector<Edge> edges;
     for (int r = 0; r < height; ++r)
@@ -39,7 +40,7 @@ std::vector<Contour> traceOutline(const std::vector<std::string>& rows)
             if (!filled(c, r))
                 continue;
             const int x0 = c;
-            const int y0 = kBaselineRow - r; // bottom of the pixel, y up
+            const int y0 = baselineRow - r; // bottom of the pixel, y up
             if (!filled(c - 1, r))
                 edges.push_back({{x0, y0}, {x0, y0 + 1}});
             if (!filled(c, r - 1))
@@ -50,17 +51,17 @@ std::vector<Contour> traceOutline(const std::vector<std::string>& rows)
                 edges.push_back({{x0 + 1, y0}, {x0, y0}});
         }
 
-    std::multimap<Point, size_t> outgoing;
-    for (size_t i = 0; i < edges.size(); ++i)
+    std::multimap<Point, std::size_t> outgoing;
+    for (std::size_t i = 0; i < edges.size(); ++i)
         outgoing.emplace(edges[i].from, i);
     std::vector<bool> used(edges.size(), false);
 
     std::vector<Contour> contours;
-    for (size_t start = 0; start < edges.size(); ++start) {
+    for (std::size_t start = 0; start < edges.size(); ++start) {
         if (used[start])
             continue;
         Contour loop;
-        size_t current = start;
+        std::size_t current = start;
         while (!used[current]) {
             used[current] = true;
             loop.push_back(edges[current].from);
@@ -69,7 +70,7 @@ std::vector<Contour> traceOutline(const std::vector<std::string>& rows)
             const int dy = edges[current].to.y - edges[current].from.y;
             // Where two pixels touch only at a corner, take the right turn so each
             // keeps its own contour and no contour crosses itself.
-            size_t chosen = SIZE_MAX;
+            std::size_t chosen = SIZE_MAX;
             int bestTurn = INT_MAX;
             auto range = outgoing.equal_range(at);
             for (auto it = range.first; it != range.second; ++it) {
@@ -88,8 +89,8 @@ std::vector<Contour> traceOutline(const std::vector<std::string>& rows)
         }
         // Drop points in the middle of straight runs.
         Contour simple;
-        const size_t n = loop.size();
-        for (size_t i = 0; i < n; ++i) {
+        const std::size_t n = loop.size();
+        for (std::size_t i = 0; i < n; ++i) {
             const Point& prev = loop[(i + n - 1) % n];
             const Point& here = loop[i];
             const Point& next = loop[(i + 1) % n];
@@ -133,15 +134,15 @@ public:
             u8(0);
     }
     void append(const std::vector<std::uint8_t>& more) { data.insert(data.end(), more.begin(), more.end()); }
-    size_t size() const { return data.size(); }
+    std::size_t size() const { return data.size(); }
 };
 
 std::uint32_t checksum(const std::vector<std::uint8_t>& table)
 {
     std::uint32_t sum = 0;
-    for (size_t i = 0; i < table.size(); i += 4) {
+    for (std::size_t i = 0; i < table.size(); i += 4) {
         std::uint32_t word = 0;
-        for (size_t k = 0; k < 4; ++k)
+        for (std::size_t k = 0; k < 4; ++k)
             word = (word << 8) | (i + k < table.size() ? table[i + k] : 0u);
         sum += word;
     }
@@ -151,7 +152,10 @@ std::uint32_t checksum(const std::vector<std::uint8_t>& table)
 struct BuiltGlyph {
     std::vector<std::uint8_t> data; // empty for blank glyphs
     int advance = 0;
-    int xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    int xMin = 0;
+    int yMin = 0;
+    int xMax = 0;
+    int yMax = 0;
     int points = 0;
     int contours = 0;
 };
@@ -159,7 +163,7 @@ struct BuiltGlyph {
 BuiltGlyph buildGlyph(const Glyph& g)
 {
     BuiltGlyph out;
-    out.advance = g.advance * kUnitsPerPixel;
+    out.advance = g.advance * unitsPerPixel;
     const std::vector<Contour> contours = traceOutline(g.rows);
     if (contours.empty())
         return out;
@@ -167,10 +171,10 @@ BuiltGlyph buildGlyph(const Glyph& g)
     out.xMax = out.yMax = INT_MIN;
     for (const Contour& c : contours)
         for (const Point& p : c) {
-            out.xMin = std::min(out.xMin, p.x * kUnitsPerPixel);
-            out.yMin = std::min(out.yMin, p.y * kUnitsPerPixel);
-            out.xMax = std::max(out.xMax, p.x * kUnitsPerPixel);
-            out.yMax = std::max(out.yMax, p.y * kUnitsPerPixel);
+            out.xMin = std::min(out.xMin, p.x * unitsPerPixel);
+            out.yMin = std::min(out.yMin, p.y * unitsPerPixel);
+            out.xMax = std::max(out.xMax, p.x * unitsPerPixel);
+            out.yMax = std::max(out.yMax, p.y * unitsPerPixel);
         }
     Bytes b;
     b.i16(static_cast<int>(contours.size()));
@@ -190,12 +194,12 @@ BuiltGlyph buildGlyph(const Glyph& g)
     Point last{0, 0};
     for (const Contour& c : contours)
         for (const Point& p : c) {
-            b.i16((p.x - last.x) * kUnitsPerPixel);
+            b.i16((p.x - last.x) * unitsPerPixel);
             last.x = p.x;
         }
     for (const Contour& c : contours)
         for (const Point& p : c) {
-            b.i16((p.y - last.y) * kUnitsPerPixel);
+            b.i16((p.y - last.y) * unitsPerPixel);
             last.y = p.y;
         }
     b.pad4();
@@ -223,7 +227,7 @@ std::vector<std::uint8_t> nameTable()
     b.u16(static_cast<unsigned>(names.size()));
     b.u16(static_cast<unsigned>(6 + 12 * names.size()));
     for (const auto& [id, text] : names) {
-        const size_t offset = strings.size();
+        const std::size_t offset = strings.size();
         for (char ch : text)
             strings.u16(static_cast<unsigned char>(ch)); // ASCII as UTF-16BE
         b.u16(3); // Windows
@@ -241,16 +245,23 @@ std::vector<std::uint8_t> nameTable()
 
 std::vector<std::uint8_t> buildFontFile()
 {
-    constexpr int kFirst = 32;
-    constexpr int kLast = 126;
+    constexpr int firstCode = 32;
+    constexpr int lastCode = 126;
     std::vector<BuiltGlyph> glyphs;
     glyphs.push_back(buildGlyph(missingGlyph()));
-    for (int c = kFirst; c <= kLast; ++c)
+    for (int c = firstCode; c <= lastCode; ++c)
         glyphs.push_back(buildGlyph(glyph(static_cast<char32_t>(c))));
     const unsigned numGlyphs = static_cast<unsigned>(glyphs.size());
 
-    int xMin = INT_MAX, yMin = INT_MAX, xMax = INT_MIN, yMax = INT_MIN;
-    int maxAdvance = 0, minRsb = INT_MAX, maxExtent = 0, maxPoints = 0, maxContours = 0;
+    int xMin = INT_MAX;
+    int yMin = INT_MAX;
+    int xMax = INT_MIN;
+    int yMax = INT_MIN;
+    int maxAdvance = 0;
+    int minRsb = INT_MAX;
+    int maxExtent = 0;
+    int maxPoints = 0;
+    int maxContours = 0;
     long advanceSum = 0;
     int advanceCount = 0;
     for (const BuiltGlyph& g : glyphs) {
@@ -268,8 +279,8 @@ std::vector<std::uint8_t> buildFontFile()
         maxPoints = std::max(maxPoints, g.points);
         maxContours = std::max(maxContours, g.contours);
     }
-    const int ascender = kEmPixels * kUnitsPerPixel;
-    const int descender = -2 * kUnitsPerPixel;
+    const int ascender = emPixels * unitsPerPixel;
+    const int descender = -2 * unitsPerPixel;
 
     Bytes glyf, loca;
     for (const BuiltGlyph& g : glyphs) {
@@ -284,7 +295,7 @@ std::vector<std::uint8_t> buildFontFile()
     head.u32(0); // checkSumAdjustment, filled in last
     head.u32(0x5F0F3CF5);
     head.u16(0x000B); // baseline at y=0, lsb at x=0, integer scaling
-    head.u16(kUnitsPerEm);
+    head.u16(unitsPerEm);
     const std::uint64_t stamp = 44561ull * 86400ull; // 2026-01-01 since 1904: a fixed date keeps the file reproducible
     head.u64(stamp);
     head.u64(stamp);
@@ -293,7 +304,7 @@ std::vector<std::uint8_t> buildFontFile()
     head.i16(xMax);
     head.i16(yMax);
     head.u16(0);
-    head.u16(kEmPixels);
+    head.u16(emPixels);
     head.i16(2);
     head.i16(1); // long loca offsets
     head.i16(0);
@@ -332,16 +343,16 @@ std::vector<std::uint8_t> buildFontFile()
     os2.u16(400);
     os2.u16(5);
     os2.u16(0); // installable: no embedding limits
-    os2.i16(5 * kUnitsPerPixel);
-    os2.i16(5 * kUnitsPerPixel);
+    os2.i16(5 * unitsPerPixel);
+    os2.i16(5 * unitsPerPixel);
     os2.i16(0);
-    os2.i16(kUnitsPerPixel);
-    os2.i16(5 * kUnitsPerPixel);
-    os2.i16(5 * kUnitsPerPixel);
+    os2.i16(unitsPerPixel);
+    os2.i16(5 * unitsPerPixel);
+    os2.i16(5 * unitsPerPixel);
     os2.i16(0);
-    os2.i16(3 * kUnitsPerPixel);
-    os2.i16(kUnitsPerPixel);
-    os2.i16(3 * kUnitsPerPixel);
+    os2.i16(3 * unitsPerPixel);
+    os2.i16(unitsPerPixel);
+    os2.i16(3 * unitsPerPixel);
     os2.i16(0);
     for (int i = 0; i < 10; ++i)
         os2.u8(0);
@@ -351,8 +362,8 @@ std::vector<std::uint8_t> buildFontFile()
     os2.u32(0);
     os2.tag("ZEPH");
     os2.u16(0x00C0); // regular, use typo metrics
-    os2.u16(kFirst);
-    os2.u16(kLast);
+    os2.u16(firstCode);
+    os2.u16(lastCode);
     os2.i16(ascender);
     os2.i16(descender);
     os2.i16(0);
@@ -360,8 +371,8 @@ std::vector<std::uint8_t> buildFontFile()
     os2.u16(static_cast<unsigned>(-descender));
     os2.u32(1); // Latin 1 code page
     os2.u32(0);
-    os2.i16(5 * kUnitsPerPixel);
-    os2.i16(7 * kUnitsPerPixel);
+    os2.i16(5 * unitsPerPixel);
+    os2.i16(7 * unitsPerPixel);
     os2.u16(0);
     os2.u16(32);
     os2.u16(1);
@@ -381,12 +392,12 @@ std::vector<std::uint8_t> buildFontFile()
     sub.u16(4);
     sub.u16(1);
     sub.u16(0);
-    sub.u16(kLast);
+    sub.u16(lastCode);
     sub.u16(0xFFFF);
     sub.u16(0);
-    sub.u16(kFirst);
+    sub.u16(firstCode);
     sub.u16(0xFFFF);
-    sub.i16(1 - kFirst);
+    sub.i16(1 - firstCode);
     sub.i16(1);
     sub.u16(0);
     sub.u16(0);
@@ -404,8 +415,8 @@ std::vector<std::uint8_t> buildFontFile()
     Bytes post;
     post.u32(0x00030000);
     post.u32(0);
-    post.i16(-kUnitsPerPixel);
-    post.i16(kUnitsPerPixel);
+    post.i16(-unitsPerPixel);
+    post.i16(unitsPerPixel);
     post.u32(0);
     for (int i = 0; i < 4; ++i)
         post.u32(0);
@@ -426,7 +437,7 @@ std::vector<std::uint8_t> buildFontFile()
     file.u16(3);
     file.u16(numTables * 16 - 128);
     std::uint32_t offset = 12 + 16 * numTables;
-    size_t headOffset = 0;
+    std::size_t headOffset = 0;
     for (const auto& [tag, table] : tables) {
         const std::vector<std::uint8_t>& data = table ? *table : name;
         if (std::string(tag) == "head")
@@ -443,7 +454,7 @@ std::vector<std::uint8_t> buildFontFile()
     }
     const std::uint32_t adjustment = 0xB1B0AFBAu - checksum(file.data);
     for (int i = 0; i < 4; ++i)
-        file.data[headOffset + 8 + static_cast<size_t>(i)] = static_cast<std::uint8_t>(adjustment >> (24 - 8 * i));
+        file.data[headOffset + 8 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(adjustment >> (24 - 8 * i));
     return file.data;
 }
 
@@ -465,8 +476,8 @@ int drawText(sf::Image& image, int x, int y, const std::string& text, int scale,
     int penX = x;
     for (char ch : text) {
         const Glyph& g = glyph(static_cast<char32_t>(static_cast<unsigned char>(ch)));
-        for (size_t r = 0; r < g.rows.size(); ++r)
-            for (size_t c = 0; c < g.rows[r].size(); ++c) {
+        for (std::size_t r = 0; r < g.rows.size(); ++r)
+            for (std::size_t c = 0; c < g.rows[r].size(); ++c) {
                 if (g.rows[r][c] != '#')
                     continue;
                 for (int dy = 0; dy < scale; ++dy)

@@ -1,4 +1,5 @@
 #pragma once
+
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
 
@@ -11,10 +12,10 @@
 // size of 24 each font pixel covers exactly 3 x 3 screen pixels.
 namespace pixelfont {
 
-constexpr int kEmPixels = 8;
-constexpr int kUnitsPerPixel = 128;
-constexpr int kUnitsPerEm = kEmPixels * kUnitsPerPixel;
-constexpr int kBaselineRow = 6;
+constexpr int emPixels = 8;
+constexpr int unitsPerPixel = 128;
+constexpr int unitsPerEm = emPixels * unitsPerPixel;
+constexpr int baselineRow = 6;
 
 struct Glyph {
     std::vector<std::string> rows;

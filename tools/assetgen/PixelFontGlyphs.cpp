@@ -1,4 +1,4 @@
-#include "PixelFont.h"
+#include "assetgen/PixelFont.h"
 
 #include <map>
 #include <stdexcept>

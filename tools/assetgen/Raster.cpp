@@ -1,14 +1,34 @@
-#include "Raster.h"
+#include "assetgen/Raster.h"
+
+#include "assetgen/Palette.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "Palette.h"
+namespace {
+
+double lattice(int ix, int iy, std::uint32_t seed)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(ix) * 0x8DA6B343u ^ static_cast<std::uint32_t>(iy) * 0xD8163841u ^
+                      seed * 0xCB1AB31Fu;
+    h ^= h >> 13;
+    h *= 0x5BD1E995u;
+    h ^= h >> 15;
+    return (h & 0xFFFFFF) / static_cast<double>(0xFFFFFF);
+}
+
+int wrap(int v, int n)
+{
+    const int m = v % n;
+    return m < 0 ? m + n : m;
+}
+
+} // namespace
 
 std::uint64_t Rng::next()
 {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
@@ -72,7 +92,8 @@ void drawScaled(sf::Image& image, int x, int y, const sf::Image& src, const sf::
 {
     for (int sy = 0; sy < part.height; ++sy)
         for (int sx = 0; sx < part.width; ++sx) {
-            const sf::Color c = src.getPixel(static_cast<unsigned>(part.left + sx), static_cast<unsigned>(part.top + sy));
+            const sf::Color c =
+                src.getPixel(static_cast<unsigned>(part.left + sx), static_cast<unsigned>(part.top + sy));
             if (c.a == 0)
                 continue;
             for (int k = 0; k < factor * factor; ++k)
@@ -133,26 +154,6 @@ double bayer(int x, int y)
     return (m[y & 3][x & 3] + 0.5) / 16.0;
 }
 
-namespace {
-
-double lattice(int ix, int iy, std::uint32_t seed)
-{
-    std::uint32_t h = static_cast<std::uint32_t>(ix) * 0x8DA6B343u ^ static_cast<std::uint32_t>(iy) * 0xD8163841u ^
-                      seed * 0xCB1AB31Fu;
-    h ^= h >> 13;
-    h *= 0x5BD1E995u;
-    h ^= h >> 15;
-    return (h & 0xFFFFFF) / static_cast<double>(0xFFFFFF);
-}
-
-int wrap(int v, int n)
-{
-    const int m = v % n;
-    return m < 0 ? m + n : m;
-}
-
-} // namespace
-
 double periodicNoise(double x, double y, int periodX, int periodY, int cellSize, std::uint32_t seed)
 {
     // The lattice repeats with the picture, so the noise does too.
@@ -210,7 +211,7 @@ char rampKey(const std::string& ramp, double level, int x, int y, double steepne
     // two colours are dithered.
     const double frac = std::max(0.0, std::min(1.0, (scaled - base - 0.5) * steepness + 0.5));
     const int index = std::min(static_cast<int>(ramp.size()) - 1, base + (frac > bayer(x, y) ? 1 : 0));
-    return ramp[static_cast<size_t>(index)];
+    return ramp[static_cast<std::size_t>(index)];
 }
 
 void putKey(sf::Image& image, int x, int y, char key)

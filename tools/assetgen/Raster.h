@@ -1,4 +1,5 @@
 #pragma once
+
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double pi = 3.14159265358979323846;
 
 // A picture written as text: one string per row, one palette key per pixel.
 using Grid = std::vector<std::string>;
@@ -15,14 +16,14 @@ using Grid = std::vector<std::string>;
 // whatever the standard library's own generators do.
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    explicit Rng(std::uint64_t seed) : state(seed) {}
     std::uint64_t next();
-    int below(int n);                // 0 .. n-1
-    double unit();                   // [0, 1)
+    int below(int n); // 0 .. n-1
+    double unit(); // [0, 1)
     double range(double lo, double hi);
 
 private:
-    std::uint64_t state_;
+    std::uint64_t state;
 };
 
 // Builds a symmetric grid from its left half.

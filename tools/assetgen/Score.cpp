@@ -1,4 +1,4 @@
-#include "Score.h"
+#include "assetgen/Score.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,7 @@
 namespace score {
 namespace {
 
-constexpr double kEpsilon = 1e-9;
+constexpr double epsilon = 1e-9;
 
 bool isLength(const std::string& token)
 {
@@ -79,7 +79,7 @@ struct Placed {
     std::vector<Note> lead, chords, counter, bass, drums;
 };
 
-}  // namespace
+} // namespace
 
 double parseVoice(const std::string& text, int beatsPerBar, std::vector<Note>& notes)
 {
@@ -98,7 +98,7 @@ double parseVoice(const std::string& text, int beatsPerBar, std::vector<Note>& n
     double previousStart = 0.0;
 
     auto closeBar = [&] {
-        if (std::abs(beat - barStart - beatsPerBar) > kEpsilon) {
+        if (std::abs(beat - barStart - beatsPerBar) > epsilon) {
             std::ostringstream message;
             message << "bar at beat " << barStart << " holds " << beat - barStart << " beats";
             throw std::invalid_argument(message.str());
@@ -144,7 +144,7 @@ double parseVoice(const std::string& text, int beatsPerBar, std::vector<Note>& n
         }
         beat += length;
     }
-    if (sawBar && beat - barStart > kEpsilon)
+    if (sawBar && beat - barStart > epsilon)
         closeBar();
 
     for (const Note& step : steps)
@@ -202,7 +202,7 @@ synth::Buffer render(const Song& song)
                 const double beats = parseVoice(text, song.beatsPerBar, notes);
                 for (const Note& note : notes)
                     check(note.symbol);
-                if (length > 0.0 && std::abs(beats - length) > kEpsilon)
+                if (length > 0.0 && std::abs(beats - length) > epsilon)
                     throw std::invalid_argument("voices differ in length");
                 length = beats;
             } catch (const std::invalid_argument& fault) {
@@ -230,12 +230,12 @@ synth::Buffer render(const Song& song)
 
     const double secondsPerBeat = 60.0 / song.bpm;
     auto sampleAt = [&](double beat) {
-        return static_cast<std::size_t>(std::lround(beat * secondsPerBeat * synth::kSampleRate));
+        return static_cast<std::size_t>(std::lround(beat * secondsPerBeat * synth::sampleRate));
     };
     const std::size_t songSamples = sampleAt(totalBeats);
     const double tailSeconds = song.loops ? 4.0 : song.ringSeconds + 0.1;
     const std::size_t totalSamples =
-        songSamples + static_cast<std::size_t>(tailSeconds * synth::kSampleRate);
+        songSamples + static_cast<std::size_t>(tailSeconds * synth::sampleRate);
 
     synth::Buffer lead(totalSamples), pulse2(totalSamples), bass(totalSamples), drums(totalSamples);
     synth::Noise leadNoise(11), pulse2Noise(23), bassNoise(37), drumNoise(51);
@@ -246,7 +246,7 @@ synth::Buffer render(const Song& song)
         tone.fromHz = tone.toHz = synth::midiToHz(midi);
         const double seconds = beats * secondsPerBeat;
         tone.hold = std::max(seconds - instrument.gap, seconds * 0.5);
-        if (!song.loops && std::abs(beat + beats - totalBeats) < kEpsilon)
+        if (!song.loops && std::abs(beat + beats - totalBeats) < epsilon)
             tone.release = song.ringSeconds;
         synth::addTone(bus, sampleAt(beat), tone, noise);
     };
@@ -266,8 +266,8 @@ synth::Buffer render(const Song& song)
             const double start = part.beat + chord.beat;
             const double end = start + chord.beats;
             // Steps count from the start of the song so the pattern runs on across chords.
-            for (auto step = static_cast<long>(std::ceil(start / arpeggioStep - kEpsilon));
-                 step * arpeggioStep < end - kEpsilon; ++step) {
+            for (auto step = static_cast<long>(std::ceil(start / arpeggioStep - epsilon));
+                 step * arpeggioStep < end - epsilon; ++step) {
                 const auto size = static_cast<long>(tones.size());
                 const long pick = song.arpeggioPattern[static_cast<std::size_t>(step) %
                                                        song.arpeggioPattern.size()];
@@ -308,4 +308,4 @@ synth::Buffer render(const Song& song)
     return mix;
 }
 
-}  // namespace score
+} // namespace score

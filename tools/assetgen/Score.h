@@ -1,4 +1,10 @@
 #pragma once
+
+#include "assetgen/Synth.h"
+
+#include <string>
+#include <vector>
+
 // Songs written as text, one line of notes per chip voice and section, and the
 // renderer that plays them on the synthesiser.
 //
@@ -11,26 +17,21 @@
 //   Names are a root with an optional quality: m 7 m7 maj7 sus2 sus4 dim aug 5.
 // Drums:  the same, with hits in place of pitches, several letters striking
 //   together: k kick, s snare, h hat, o open hat, c crash, t tom ("kh 8 h sh h").
-#include "Synth.h"
-
-#include <string>
-#include <vector>
-
 namespace score {
 
 // A voice's sound: the tone's pitch is set per note, the rest is kept.
 struct Instrument {
     synth::Tone tone;
-    double gap = 0.02;  // seconds cut from the end of every note so repeats stay apart
+    double gap = 0.02; // seconds cut from the end of every note so repeats stay apart
 };
 
 struct Section {
     std::string name;
-    std::string lead;     // pulse 1
-    std::string chords;   // pulse 2 arpeggiates these...
-    std::string counter;  // ...unless it plays this melody instead
-    std::string bass;     // triangle
-    std::string drums;    // noise
+    std::string lead; // pulse 1
+    std::string chords; // pulse 2 arpeggiates these...
+    std::string counter; // ...unless it plays this melody instead
+    std::string bass; // triangle
+    std::string drums; // noise
 };
 
 struct Song {
@@ -41,24 +42,24 @@ struct Song {
     Instrument counter;
     Instrument bass;
     double drumGain = 1.0;
-    int arpeggioNote = 16;               // note value of each arpeggio step
-    std::vector<int> arpeggioPattern{0, 1, 2, 3};  // chord tones, 4 and up an octave higher
-    int chordFloor = 55;                 // lowest MIDI note an arpeggio's root may take
-    double echoBeats = 0.75;             // echo on the lead
+    int arpeggioNote = 16; // note value of each arpeggio step
+    std::vector<int> arpeggioPattern{0, 1, 2, 3}; // chord tones, 4 and up an octave higher
+    int chordFloor = 55; // lowest MIDI note an arpeggio's root may take
+    double echoBeats = 0.75; // echo on the lead
     double echoFeedback = 0.3;
     double echoMix = 0.0;
     double lowPassHz = 8000.0;
     double peakDbfs = -6.0;
     bool loops = false;
-    double ringSeconds = 1.5;  // after the last bar of a song that ends
+    double ringSeconds = 1.5; // after the last bar of a song that ends
     std::vector<Section> sections;
-    std::string order;         // section names in play order
+    std::string order; // section names in play order
 };
 
 struct Note {
     double beat = 0.0;
     double beats = 0.0;
-    std::string symbol;  // pitch, chord name or drum letters
+    std::string symbol; // pitch, chord name or drum letters
 };
 
 // Parses one voice line into its notes (rests dropped, ties merged); returns
@@ -77,4 +78,4 @@ std::vector<int> parseChord(const std::string& name, int floor);
 // sample runs straight on into the first.
 synth::Buffer render(const Song& song);
 
-}  // namespace score
+} // namespace score

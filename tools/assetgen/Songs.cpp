@@ -1,4 +1,4 @@
-#include "Songs.h"
+#include "assetgen/Songs.h"
 
 namespace songs {
 namespace {
@@ -11,7 +11,7 @@ using synth::Tone;
 Instrument pulse(double duty, double gap) { return {Tone::pulse(440.0, 440.0, duty), gap}; }
 Instrument triangle(double gap) { return {Tone::triangle(440.0, 440.0), gap}; }
 
-}  // namespace
+} // namespace
 
 // C major, a fanfare that turns into a march and comes home through the
 // heroic flat-six, flat-seven, tonic cadence.
@@ -313,4 +313,4 @@ score::Song start()
     return song;
 }
 
-}  // namespace songs
+} // namespace songs

@@ -1,21 +1,19 @@
-#include "Sprites.h"
+#include "assetgen/Sprites.h"
+
+#include "assetgen/Palette.h"
+#include "assetgen/PixelFont.h"
+#include "assetgen/Raster.h"
 
 #include <cmath>
 #include <functional>
 #include <string>
 
-#include "Palette.h"
-#include "PixelFont.h"
-#include "Raster.h"
-
 namespace sprites {
 namespace {
 
-const sf::Color kInk = paletteColor('k');
+const sf::Color ink = paletteColor('k');
 
-// ---------------------------------------------------------------- player
-
-const Grid kPlayerLeft = {
+const Grid playerLeft = {
     "........",
     ".......w",
     "......3w",
@@ -31,11 +29,11 @@ const Grid kPlayerLeft = {
     "..1..11.",
 };
 // Two rows at most: the bottom row of the cell is the outline's.
-const Grid kFlameLong = {
+const Grid flameLong = {
     ".....YY.",
     ".....oy.",
 };
-const Grid kFlameShort = {
+const Grid flameShort = {
     ".....yY.",
     "......o.",
 };
@@ -46,10 +44,10 @@ sf::Image player()
 {
     sf::Image image = blankImage(32, 16);
     for (int cell = 0; cell < 2; ++cell) {
-        drawGrid(image, cell * 16, 0, mirrored(kPlayerLeft));
-        drawGrid(image, cell * 16, 13, mirrored(cell == 0 ? kFlameLong : kFlameShort));
+        drawGrid(image, cell * 16, 0, mirrored(playerLeft));
+        drawGrid(image, cell * 16, 13, mirrored(cell == 0 ? flameLong : flameShort));
     }
-    outlineCells(image, kInk, 16, 16);
+    outlineCells(image, ink, 16, 16);
     return image;
 }
 
@@ -64,7 +62,7 @@ sf::Image lifeIcon()
         "32223",
         ".1.1.",
     });
-    outlineCells(image, kInk, 7, 8);
+    outlineCells(image, ink, 7, 8);
     return image;
 }
 
@@ -79,8 +77,6 @@ sf::Image energyGauge()
     });
     return image;
 }
-
-// ---------------------------------------------------------------- shots
 
 sf::Image simpleShot()
 {
@@ -97,7 +93,7 @@ sf::Image simpleShot()
         ".rr.",
         ".rr.",
     });
-    outlineCells(image, kInk, 32, 32);
+    outlineCells(image, ink, 32, 32);
     return image;
 }
 
@@ -110,7 +106,7 @@ sf::Image laserShot()
     beam.push_back(".cCCc.");
     beam.push_back("..cc..");
     drawGrid(image, 13, 1, beam);
-    outlineCells(image, kInk, 32, 32);
+    outlineCells(image, ink, 32, 32);
     return image;
 }
 
@@ -132,7 +128,7 @@ sf::Image tripleShot()
         ".......g........",
     };
     drawGrid(image, 0, 5, mirrored(left));
-    outlineCells(image, kInk, 32, 32);
+    outlineCells(image, ink, 32, 32);
     return image;
 }
 
@@ -140,7 +136,7 @@ sf::Image energyShield()
 {
     sf::Image image = blankImage(64, 32);
     for (int cell = 0; cell < 2; ++cell) {
-        const double spin = cell * kPi / 3.0;
+        const double spin = cell * pi / 3.0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
                 const double dx = x + 0.5 - 16.0;
@@ -156,7 +152,7 @@ sf::Image energyShield()
                     alpha = 190;
                     key = 'C';
                 }
-                const double glint = std::cos(2.0 * (angle - spin + kPi / 4));
+                const double glint = std::cos(2.0 * (angle - spin + pi / 4));
                 if (d > 12.6 && d <= 14.6 && glint > 0.9) {
                     alpha = 235;
                     key = 'w';
@@ -172,8 +168,6 @@ sf::Image energyShield()
     }
     return image;
 }
-
-// ---------------------------------------------------------------- power-ups
 
 sf::Image powerUp(PowerUp kind)
 {
@@ -198,7 +192,7 @@ sf::Image powerUp(PowerUp kind)
         const int ox = cell * 16;
         paintBall(image, 8.0, 8.0, 6.6, look.ramp, ox, 0);
         // A bright arc runs round the rim, a third of a turn per cell.
-        const double target = -2.4 + cell * 2.0 * kPi / 3.0;
+        const double target = -2.4 + cell * 2.0 * pi / 3.0;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
                 const double dx = x + 0.5 - 8.0;
@@ -218,15 +212,15 @@ sf::Image powerUp(PowerUp kind)
         // A dark rim round the icon keeps it legible on the bright orb.
         for (int r = 0; r < iconH; ++r)
             for (int c = 0; c < iconW; ++c)
-                if (look.icon[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#')
+                if (look.icon[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#')
                     for (const auto& o : {std::pair<int, int>{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}})
                         putKey(image, ix + c + o.first, iy + r + o.second, look.ramp[0]);
         for (int r = 0; r < iconH; ++r)
             for (int c = 0; c < iconW; ++c)
-                if (look.icon[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#')
+                if (look.icon[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#')
                     putKey(image, ix + c, iy + r, 'w');
     }
-    outlineCells(image, kInk, 16, 16);
+    outlineCells(image, ink, 16, 16);
     return image;
 }
 

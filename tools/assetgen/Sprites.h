@@ -1,4 +1,5 @@
 #pragma once
+
 #include <SFML/Graphics/Image.hpp>
 
 // Pixel-art sheets: hand-drawn palette grids, put together and

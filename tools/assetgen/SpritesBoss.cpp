@@ -1,34 +1,36 @@
-#include "Sprites.h"
+#include "assetgen/Sprites.h"
+
+#include "assetgen/Palette.h"
+#include "assetgen/Raster.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "Palette.h"
-#include "Raster.h"
 
 namespace sprites {
 namespace {
 
 // The weak spot: the game hurts the boss only inside this disc (cell coordinates).
-constexpr double kCoreX = 32.0;
-constexpr double kCoreY = 48.0;
-constexpr double kCoreRadius = 8.0;
+constexpr double coreX = 32.0;
+constexpr double coreY = 48.0;
+constexpr double coreRadius = 8.0;
 
 // One curled horn around (cx, cy): an outward spiral whose root meets the head.
 char hornKey(double px, double py, int x, int y)
 {
-    const double cx = 10.5, cy = 25.0;
-    const double dx = px - cx, dy = py - cy;
+    const double cx = 10.5;
+    const double cy = 25.0;
+    const double dx = px - cx;
+    const double dy = py - cy;
     const double rho = std::hypot(dx, dy);
     const double theta = std::atan2(dy, dx);
-    const double rootAngle = -0.8;      // up and to the right, towards the head
-    const double phiMax = 2.35 * kPi;
+    const double rootAngle = -0.8; // up and to the right, towards the head
+    const double phiMax = 2.35 * pi;
     for (int turn = 0; turn < 3; ++turn) {
         double rel = theta - rootAngle;
         while (rel > 0)
-            rel -= 2 * kPi;
-        const double phi = phiMax + rel - 2 * kPi * turn;
-        if (phi < 0.3 * kPi)
+            rel -= 2 * pi;
+        const double phi = phiMax + rel - 2 * pi * turn;
+        if (phi < 0.3 * pi)
             continue;
         const double centre = 1.3 * phi;
         const double half = 0.5 + 0.2 * phi;
@@ -49,41 +51,44 @@ char bossKey(int x, int y, int frame)
 {
     // Symmetric about x = 32: work in the left half.
     const int lx = x < 32 ? x : 63 - x;
-    const double px = lx + 0.5, py = y + 0.5;
+    const double px = lx + 0.5;
+    const double py = y + 0.5;
     const double dx = px - 32.0;
 
-    const double core = std::hypot(px - kCoreX, py - kCoreY);
-    if (core <= kCoreRadius) {
+    const double core = std::hypot(px - coreX, py - coreY);
+    if (core <= coreRadius) {
         if (frame == 0) {
             if (core < 2.5)
                 return 'w';
-            return rampKey("rrooyYYw", 1.0 - core / kCoreRadius + 0.08, x, y);
+            return rampKey("rrooyYYw", 1.0 - core / coreRadius + 0.08, x, y);
         }
         if (std::fabs(dx) < 1.0)
             return 'k';
-        if (core > kCoreRadius - 1.0)
+        if (core > coreRadius - 1.0)
             return 'K';
         if ((lx == 28 || lx == 29) && (y == 44 || y == 51))
             return '3';
-        const double light = 0.55 - 0.06 * (py - kCoreY) + 0.05 * (dx + 4);
+        const double light = 0.55 - 0.06 * (py - coreY) + 0.05 * (dx + 4);
         return rampKey("123", light, x, y);
     }
-    if (core <= kCoreRadius + 2.5) {
-        const double angle = std::atan2(py - kCoreY, px - kCoreX);
-        if (std::fmod(angle + 2 * kPi + 0.2, kPi / 4) < 0.3)
+    if (core <= coreRadius + 2.5) {
+        const double angle = std::atan2(py - coreY, px - coreX);
+        if (std::fmod(angle + 2 * pi + 0.2, pi / 4) < 0.3)
             return 'P';
-        return py < kCoreY - 3 ? '3' : (py < kCoreY + 4 ? '2' : '1');
+        return py < coreY - 3 ? '3' : (py < coreY + 4 ? '2' : '1');
     }
 
     // Eyes: slanted glowing slits.
-    const double eyeU = px - 23.5, eyeV = py - 28.0 - 0.35 * (px - 23.5);
+    const double eyeU = px - 23.5;
+    const double eyeV = py - 28.0 - 0.35 * (px - 23.5);
     if (std::fabs(eyeU) <= 3.5 && std::fabs(eyeV) <= 1.0)
         return std::fabs(eyeU) < 1.5 ? 'y' : 'r';
     if (std::fabs(eyeU) <= 4.5 && std::fabs(eyeV) <= 2.0)
         return 'k';
 
     // Head and armoured body.
-    const double ex = dx / 17.5, ey = (py - 27.0) / 22.0;
+    const double ex = dx / 17.5;
+    const double ey = (py - 27.0) / 22.0;
     const double e = ex * ex + ey * ey;
     // The jaw narrows towards the core.
     const bool jaw = py > 36 && std::fabs(dx) < 13.0 - (py - 36) * 0.35;
@@ -105,7 +110,8 @@ char bossKey(int x, int y, int frame)
     }
 
     // Side pods with guns pointing down.
-    const double podX = px - 8.0, podY = py - 44.0;
+    const double podX = px - 8.0;
+    const double podY = py - 44.0;
     if (std::fabs(podX) <= 3.5 && podY >= -6 && podY <= 5) {
         if (podY > 1 && std::fabs(podX) > 1.5)
             return '.';

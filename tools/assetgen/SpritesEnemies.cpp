@@ -1,20 +1,21 @@
-#include "Sprites.h"
+#include "assetgen/Sprites.h"
+
+#include "assetgen/Palette.h"
+#include "assetgen/Raster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "Palette.h"
-#include "Raster.h"
-
 namespace sprites {
 namespace {
 
-const sf::Color kInk = paletteColor('k');
+const sf::Color ink = paletteColor('k');
 
 double segmentDistance(double px, double py, double ax, double ay, double bx, double by, double* along = nullptr)
 {
-    const double vx = bx - ax, vy = by - ay;
+    const double vx = bx - ax;
+    const double vy = by - ay;
     double t = ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy);
     t = std::max(0.0, std::min(1.0, t));
     if (along)
@@ -27,7 +28,8 @@ void paintPlate(sf::Image& image, int ox, double cx, double cy, double halfW, do
 {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
-            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const double dx = x + 0.5 - cx;
+            const double dy = y + 0.5 - cy;
             const bool in = std::fabs(dx) <= halfW && std::fabs(dy) <= halfH && std::fabs(dx) + std::fabs(dy) <= cut;
             if (!in)
                 continue;
@@ -59,6 +61,43 @@ void paintBarrel(sf::Image& image, int ox, double ax, double ay, double bx, doub
         }
 }
 
+// A growing, cooling burst. The ramp runs from hottest to coolest.
+sf::Image explosion(const std::string& ramp, std::uint64_t seed)
+{
+    sf::Image image = blankImage(48, 16);
+    Rng rng(seed);
+    const double radius[3] = {3.6, 5.8, 7.2};
+    const double heat[3] = {0.0, 0.25, 0.6};
+    for (int cell = 0; cell < 3; ++cell) {
+        const int ox = cell * 16;
+        const double lumps = rng.range(0, 2 * pi);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const double dx = x + 0.5 - 8;
+                const double dy = y + 0.5 - 8;
+                const double a = std::atan2(dy, dx);
+                const double r = std::hypot(dx, dy) / (radius[cell] * (0.85 + 0.15 * std::sin(5 * a + lumps)));
+                if (r > 1.0)
+                    continue;
+                // Late frames burn out from the middle and leave a ragged ring.
+                if (cell == 2 && r < 0.45 + 0.12 * std::sin(3 * a + lumps))
+                    continue;
+                double t = heat[cell] + (1 - heat[cell]) * r * r;
+                if (cell == 2 && bayer(x, y) > 1.6 - r)
+                    continue;
+                putKey(image, ox + x, y, rampKey(ramp, t, x, y));
+            }
+        // Sparks thrown out.
+        for (int s = 0; s < 4 + 2 * cell; ++s) {
+            const double a = rng.range(0, 2 * pi);
+            const double d = radius[cell] + rng.range(0.3, 1.6);
+            putKey(image, ox + static_cast<int>(std::floor(8 + d * std::cos(a))),
+                   static_cast<int>(std::floor(8 + d * std::sin(a))), ramp[cell == 2 ? 2 : 1]);
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 sf::Image cannon()
@@ -76,7 +115,7 @@ sf::Image cannon()
         putKey(image, ox + 7, 6, 'r');
         putKey(image, ox + 8, 6, 'o');
     }
-    outlineCells(image, kInk, 16, 16);
+    outlineCells(image, ink, 16, 16);
     return image;
 }
 
@@ -105,7 +144,7 @@ sf::Image doubleCannon()
         // The sensor slit sweeps and the muzzles glow between shots.
         const std::string lit = cell == 0 ? "ryoRRRRR" : "RRRRRoyr";
         for (std::string& row : g)
-            for (size_t i = 0; i < row.size(); ++i)
+            for (std::size_t i = 0; i < row.size(); ++i)
                 if (row[i] == '#')
                     row[i] = lit[i - 5];
         if (cell == 1) {
@@ -113,7 +152,7 @@ sf::Image doubleCannon()
         }
         drawGrid(image, cell * 16, 0, g);
     }
-    outlineCells(image, kInk, 16, 16);
+    outlineCells(image, ink, 16, 16);
     return image;
 }
 
@@ -142,7 +181,7 @@ sf::Image assault()
         drawGrid(image, cell * 16, 0, mirrored(body));
         drawGrid(image, cell * 16, 1, mirrored(flames[cell]));
     }
-    outlineCells(image, kInk, 16, 16);
+    outlineCells(image, ink, 16, 16);
     return image;
 }
 
@@ -178,7 +217,7 @@ sf::Image bomber()
         drawGrid(image, cell * 16, 0, g);
         drawGrid(image, cell * 16, 1, mirrored(flames[cell]));
     }
-    outlineCells(image, kInk, 16, 16);
+    outlineCells(image, ink, 16, 16);
     return image;
 }
 
@@ -189,7 +228,7 @@ sf::Image eye()
         const int ox = cell * 16;
         // Fleshy spikes round the ball.
         for (int k = 0; k < 8; ++k) {
-            const double a = k * kPi / 4 + kPi / 8;
+            const double a = k * pi / 4 + pi / 8;
             for (double r = 5.5; r <= 7.3; r += 0.25)
                 putKey(image, ox + static_cast<int>(std::floor(8 + r * std::cos(a))),
                        static_cast<int>(std::floor(8 + r * std::sin(a))), r > 6.6 ? 'M' : 'P');
@@ -207,14 +246,15 @@ sf::Image eye()
             // Lid shut: a seam across the middle.
             for (int y = 3; y < 13; ++y)
                 for (int x = 3; x < 13; ++x) {
-                    const double dx = x + 0.5 - 8, dy = y + 0.5 - 8;
+                    const double dx = x + 0.5 - 8;
+                    const double dy = y + 0.5 - 8;
                     if (dx * dx + dy * dy <= 4.6 * 4.6)
                         putKey(image, ox + x, y, y == 8 ? 'p' : (y < 8 ? 'M' : 'P'));
                 }
             putKey(image, ox + 5, 6, 'i');
         }
     }
-    outlineCells(image, kInk, 16, 16);
+    outlineCells(image, ink, 16, 16);
     return image;
 }
 
@@ -223,12 +263,13 @@ sf::Image bossBullet()
     sf::Image image = blankImage(16, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
-            const double dx = x + 0.5 - 8, dy = y + 0.5 - 8;
+            const double dx = x + 0.5 - 8;
+            const double dy = y + 0.5 - 8;
             const double r = std::hypot(dx, dy);
             if (r > 6.8)
                 continue;
             // Three arms curling one way: the spin reads from any frame.
-            const double phase = std::atan2(dy, dx) * 3.0 / (2 * kPi) + r * 0.16;
+            const double phase = std::atan2(dy, dx) * 3.0 / (2 * pi) + r * 0.16;
             const double f = phase - std::floor(phase);
             if (r < 2.4)
                 putKey(image, x, y, r < 1.3 ? 'w' : 'i');
@@ -236,49 +277,9 @@ sf::Image bossBullet()
                 putKey(image, x, y, f < 0.14 ? 'i' : (r > 5.2 ? 'P' : 'M'));
         }
     putKey(image, 9, 3, 'w');
-    outlineCells(image, kInk, 16, 16);
+    outlineCells(image, ink, 16, 16);
     return image;
 }
-
-namespace {
-
-// A growing, cooling burst. The ramp runs from hottest to coolest.
-sf::Image explosion(const std::string& ramp, std::uint64_t seed)
-{
-    sf::Image image = blankImage(48, 16);
-    Rng rng(seed);
-    const double radius[3] = {3.6, 5.8, 7.2};
-    const double heat[3] = {0.0, 0.25, 0.6};
-    for (int cell = 0; cell < 3; ++cell) {
-        const int ox = cell * 16;
-        const double lumps = rng.range(0, 2 * kPi);
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) {
-                const double dx = x + 0.5 - 8, dy = y + 0.5 - 8;
-                const double a = std::atan2(dy, dx);
-                const double r = std::hypot(dx, dy) / (radius[cell] * (0.85 + 0.15 * std::sin(5 * a + lumps)));
-                if (r > 1.0)
-                    continue;
-                // Late frames burn out from the middle and leave a ragged ring.
-                if (cell == 2 && r < 0.45 + 0.12 * std::sin(3 * a + lumps))
-                    continue;
-                double t = heat[cell] + (1 - heat[cell]) * r * r;
-                if (cell == 2 && bayer(x, y) > 1.6 - r)
-                    continue;
-                putKey(image, ox + x, y, rampKey(ramp, t, x, y));
-            }
-        // Sparks thrown out.
-        for (int s = 0; s < 4 + 2 * cell; ++s) {
-            const double a = rng.range(0, 2 * kPi);
-            const double d = radius[cell] + rng.range(0.3, 1.6);
-            putKey(image, ox + static_cast<int>(std::floor(8 + d * std::cos(a))),
-                   static_cast<int>(std::floor(8 + d * std::sin(a))), ramp[cell == 2 ? 2 : 1]);
-        }
-    }
-    return image;
-}
-
-} // namespace
 
 sf::Image playerExplosion()
 {

@@ -1,4 +1,4 @@
-#include "Synth.h"
+#include "assetgen/Synth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 namespace synth {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double pi = 3.14159265358979323846;
 
 // Band-limited step correction: rounds off the pulse edges that would otherwise
 // fold back into the audible range as harsh aliasing.
@@ -43,20 +43,6 @@ double envelopeAt(const Tone& tone, double t)
     return gated(tone.hold) * left * left;
 }
 
-}  // namespace
-
-Noise::Noise(std::uint32_t seed) : state_(seed ? seed : 1u) {}
-
-float Noise::next()
-{
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return (state_ & 0x80000000u) ? 1.0f : -1.0f;
-}
-
-namespace {
-
 Tone sweep(Wave wave, double fromHz, double toHz)
 {
     Tone tone;
@@ -66,7 +52,17 @@ Tone sweep(Wave wave, double fromHz, double toHz)
     return tone;
 }
 
-}  // namespace
+} // namespace
+
+Noise::Noise(std::uint32_t seed) : state(seed ? seed : 1u) {}
+
+float Noise::next()
+{
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return (state & 0x80000000u) ? 1.0f : -1.0f;
+}
 
 Tone Tone::pulse(double fromHz, double toHz, double duty)
 {
@@ -92,7 +88,7 @@ double midiToHz(double midi)
 
 void addTone(Buffer& out, std::size_t start, const Tone& tone, Noise& noise)
 {
-    const auto length = static_cast<std::size_t>(std::ceil(tone.seconds() * kSampleRate));
+    const auto length = static_cast<std::size_t>(std::ceil(tone.seconds() * sampleRate));
     if (out.size() < start + length)
         out.resize(start + length, 0.0f);
 
@@ -107,7 +103,7 @@ void addTone(Buffer& out, std::size_t start, const Tone& tone, Noise& noise)
     double mixNoisePhase = 0.0;
 
     for (std::size_t i = 0; i < length; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / sampleRate;
         const double progress = std::min(t / sweep, 1.0);
         double hz = tone.fromHz;
         if (!constantPitch) {
@@ -120,12 +116,12 @@ void addTone(Buffer& out, std::size_t start, const Tone& tone, Noise& noise)
             if (tone.vibratoSemitones != 0.0 && t > tone.vibratoDelay) {
                 const double since = t - tone.vibratoDelay;
                 const double fadeIn = std::min(since / 0.15, 1.0);
-                semitones += tone.vibratoSemitones * fadeIn * std::sin(2.0 * kPi * tone.vibratoHz * since);
+                semitones += tone.vibratoSemitones * fadeIn * std::sin(2.0 * pi * tone.vibratoHz * since);
             }
             if (semitones != 0.0)
                 hz *= std::pow(2.0, semitones / 12.0);
         }
-        const double dt = std::min(hz / kSampleRate, 0.5);
+        const double dt = std::min(hz / sampleRate, 0.5);
 
         double value = 0.0;
         switch (tone.wave) {
@@ -141,7 +137,7 @@ void addTone(Buffer& out, std::size_t start, const Tone& tone, Noise& noise)
             value = 1.0 - 4.0 * std::abs(std::fmod(phase + 0.75, 1.0) - 0.5);
             break;
         case Wave::Noise:
-            noisePhase += hz / kSampleRate;
+            noisePhase += hz / sampleRate;
             while (noisePhase >= 1.0) {
                 noisePhase -= 1.0;
                 noiseValue = noise.next();
@@ -154,7 +150,7 @@ void addTone(Buffer& out, std::size_t start, const Tone& tone, Noise& noise)
             phase -= 1.0;
 
         if (tone.noiseMix > 0.0) {
-            mixNoisePhase += tone.noiseHz / kSampleRate;
+            mixNoisePhase += tone.noiseHz / sampleRate;
             while (mixNoisePhase >= 1.0) {
                 mixNoisePhase -= 1.0;
                 mixNoiseValue = noise.next();
@@ -164,14 +160,14 @@ void addTone(Buffer& out, std::size_t start, const Tone& tone, Noise& noise)
 
         double amplitude = envelopeAt(tone, t) * tone.gain;
         if (tone.tremoloDepth > 0.0)
-            amplitude *= 1.0 - tone.tremoloDepth * 0.5 * (1.0 - std::cos(2.0 * kPi * tone.tremoloHz * t));
+            amplitude *= 1.0 - tone.tremoloDepth * 0.5 * (1.0 - std::cos(2.0 * pi * tone.tremoloHz * t));
         out[start + i] += static_cast<float>(value * amplitude);
     }
 }
 
 void lowPass(Buffer& samples, double cutoffHz)
 {
-    const double a = 1.0 - std::exp(-2.0 * kPi * cutoffHz / kSampleRate);
+    const double a = 1.0 - std::exp(-2.0 * pi * cutoffHz / sampleRate);
     double y = 0.0;
     for (float& s : samples) {
         y += a * (s - y);
@@ -181,7 +177,7 @@ void lowPass(Buffer& samples, double cutoffHz)
 
 void echo(Buffer& samples, double delaySeconds, double feedback, double mix)
 {
-    const auto delay = static_cast<std::size_t>(std::lround(delaySeconds * kSampleRate));
+    const auto delay = static_cast<std::size_t>(std::lround(delaySeconds * sampleRate));
     if (delay == 0 || delay >= samples.size())
         return;
     std::vector<double> wet(samples.size(), 0.0);
@@ -206,8 +202,8 @@ void normalise(Buffer& samples, double peakDbfs)
 void fadeEdges(Buffer& samples, double inSeconds, double outSeconds)
 {
     const std::size_t n = samples.size();
-    const auto in = std::min(n, static_cast<std::size_t>(inSeconds * kSampleRate));
-    const auto out = std::min(n, static_cast<std::size_t>(outSeconds * kSampleRate));
+    const auto in = std::min(n, static_cast<std::size_t>(inSeconds * sampleRate));
+    const auto out = std::min(n, static_cast<std::size_t>(outSeconds * sampleRate));
     for (std::size_t i = 0; i < in; ++i)
         samples[i] *= static_cast<float>(i) / in;
     for (std::size_t i = 0; i < out; ++i)
@@ -224,4 +220,4 @@ std::vector<std::int16_t> toPcm(const Buffer& samples)
     return pcm;
 }
 
-}  // namespace synth
+} // namespace synth

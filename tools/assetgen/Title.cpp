@@ -1,19 +1,19 @@
-#include "Backdrops.h"
+#include "assetgen/Backdrops.h"
+
+#include "assetgen/Palette.h"
+#include "assetgen/Raster.h"
+#include "assetgen/Sprites.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "Palette.h"
-#include "Raster.h"
-#include "Sprites.h"
-
 namespace backdrops {
 namespace {
 
-constexpr int kW = 256;
-constexpr int kH = 240;
+constexpr int width = 256;
+constexpr int height = 240;
 
 using Ring = std::vector<std::pair<double, double>>;
 using Shape = std::vector<Ring>;   // rings filled even-odd: an outline and its holes
@@ -23,7 +23,7 @@ bool insideShape(const Shape& shape, double x, double y)
 {
     bool inside = false;
     for (const Ring& ring : shape)
-        for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
             const auto& a = ring[i];
             const auto& b = ring[j];
             if ((a.second > y) != (b.second > y) &&
@@ -71,9 +71,9 @@ std::vector<double> calmMask()
     };
     // Texture pixels: the window positions of the texts divided by four.
     const Box boxes[] = {{104, 10, 147, 21}, {100, 134, 153, 149}, {71, 197, 150, 211}};
-    std::vector<double> mask(static_cast<size_t>(kW * kH), 0.0);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
+    std::vector<double> mask(static_cast<std::size_t>(width * height), 0.0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             double calm = 0;
             for (const Box& b : boxes) {
                 const double dx = std::max({b.x0 - x, 0.0, x - b.x1});
@@ -81,7 +81,7 @@ std::vector<double> calmMask()
                 const double d = std::hypot(dx, dy);
                 calm = std::max(calm, 1.0 - std::min(1.0, d / 22.0));
             }
-            mask[static_cast<size_t>(y * kW + x)] = calm;
+            mask[static_cast<std::size_t>(y * width + x)] = calm;
         }
     return mask;
 }
@@ -93,29 +93,29 @@ void paintLogo(sf::Image& image)
     double total = -1;
     for (const LogoLetter& l : letters)
         total += l.width + 1;
-    const double left = std::floor((kW - total * cell) / 2);
+    const double left = std::floor((width - total * cell) / 2);
     const double top = 52;
-    const int height = static_cast<int>(std::ceil(9 * cell));
+    const int letterHeight = static_cast<int>(std::ceil(9 * cell));
 
-    std::vector<bool> mask(static_cast<size_t>(kW * kH), false);
+    std::vector<bool> mask(static_cast<std::size_t>(width * height), false);
     double penX = left;
     for (const LogoLetter& l : letters) {
-        for (int y = static_cast<int>(top); y < static_cast<int>(top) + height; ++y)
+        for (int y = static_cast<int>(top); y < static_cast<int>(top) + letterHeight; ++y)
             for (int x = static_cast<int>(penX); x < static_cast<int>(penX + l.width * cell) + 1; ++x) {
                 const double u = (x + 0.5 - penX) / cell;
                 const double v = (y + 0.5 - top) / cell;
                 for (const Shape& s : l.shapes)
                     if (insideShape(s, u, v))
-                        mask[static_cast<size_t>(y * kW + x)] = true;
+                        mask[static_cast<std::size_t>(y * width + x)] = true;
             }
         penX += (l.width + 1) * cell;
     }
     auto in = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < kW && y < kH && mask[static_cast<size_t>(y * kW + x)];
+        return x >= 0 && y >= 0 && x < width && y < height && mask[static_cast<std::size_t>(y * width + x)];
     };
     // Drop shadow, then a dark rim, then the chrome face.
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             if (in(x, y))
                 continue;
             bool rim = false;
@@ -127,8 +127,8 @@ void paintLogo(sf::Image& image)
             else if (in(x - 2, y - 3) || in(x - 1, y - 2))
                 putKey(image, x, y, 'p');
         }
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             if (!in(x, y))
                 continue;
             const double v = (y + 0.5 - top) / (9 * cell);
@@ -149,10 +149,13 @@ void paintLogo(sf::Image& image)
 
 void paintPlanet(sf::Image& image)
 {
-    const double cx = 228, cy = 262, r = 66;
-    for (int y = 150; y < kH; ++y)
-        for (int x = 140; x < kW; ++x) {
-            const double dx = (x + 0.5 - cx) / r, dy = (y + 0.5 - cy) / r;
+    const double cx = 228;
+    const double cy = 262;
+    const double r = 66;
+    for (int y = 150; y < height; ++y)
+        for (int x = 140; x < width; ++x) {
+            const double dx = (x + 0.5 - cx) / r;
+            const double dy = (y + 0.5 - cy) / r;
             const double d = std::sqrt(dx * dx + dy * dy);
             if (d > 1.06)
                 continue;
@@ -174,14 +177,14 @@ void paintPlanet(sf::Image& image)
 
 sf::Image title()
 {
-    sf::Image image = blankImage(kW, kH, paletteColor('N'));
+    sf::Image image = blankImage(width, height, paletteColor('N'));
     const std::vector<double> calm = calmMask();
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const double quiet = calm[static_cast<size_t>(y * kW + x)];
-            const double violet = periodicFractal(x, y, kW, kH, 96, 5, 515u);
-            const double grain = 0.5 + 0.7 * periodicFractal(x, y, kW, kH, 24, 3, 516u);
-            const double depth = periodicFractal(x, y, kW, kH, 64, 4, 77u);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double quiet = calm[static_cast<std::size_t>(y * width + x)];
+            const double violet = periodicFractal(x, y, width, height, 96, 5, 515u);
+            const double grain = 0.5 + 0.7 * periodicFractal(x, y, width, height, 24, 3, 516u);
+            const double depth = periodicFractal(x, y, width, height, 64, 4, 77u);
             // The nebula gathers behind the logo and thins out towards the texts.
             const double glow = std::exp(-std::pow((y - 68.0) / 34.0, 2.0) - std::pow((x - 128.0) / 150.0, 2.0));
             const double v = std::max(0.0, ((violet - 0.5) * 1.6 + glow * 0.6) * grain) * (1 - quiet);
@@ -194,10 +197,10 @@ sf::Image title()
         }
     Rng rng(0x717731ull);
     for (int i = 0; i < 260; ++i) {
-        const int x = rng.below(kW);
-        const int y = rng.below(kH);
+        const int x = rng.below(width);
+        const int y = rng.below(height);
         const int roll = rng.below(100);
-        if (calm[static_cast<size_t>(y * kW + x)] > 0.2)
+        if (calm[static_cast<std::size_t>(y * width + x)] > 0.2)
             continue;
         putKey(image, x, y, roll < 50 ? '2' : (roll < 85 ? "3Cvs"[roll % 4] : 'w'));
         if (roll >= 97) {

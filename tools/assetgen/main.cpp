@@ -1,8 +1,8 @@
 // assetgen: writes every asset of the game from the sources in this folder.
 // Usage: assetgen <repository root>
-#include "Audio.h"
-#include "Pictures.h"
-#include "PixelFont.h"
+#include "assetgen/Audio.h"
+#include "assetgen/Pictures.h"
+#include "assetgen/PixelFont.h"
 
 #include <cstdio>
 #include <string>
