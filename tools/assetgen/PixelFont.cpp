@@ -1,7 +1,6 @@
 #include "assetgen/PixelFont.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,12 @@
 
 namespace pixelfont {
 namespace {
+
+// The printable ASCII characters, which follow the replacement box as glyphs 1..95.
+constexpr int firstCode = 32;
+constexpr int lastCode = 126;
+constexpr int ascender = emPixels * unitsPerPixel;
+constexpr int descender = -2 * unitsPerPixel;
 
 struct Point {
     int x;
@@ -24,9 +29,9 @@ struct Edge {
     Point to;
 };
 
-// Traces the union of a glyph's pixels into closed contours, clockwise with y up as
-// TrueType wants for filled areas, one point per corner.
-std::vector<Contour> traceOutline(const std::vector<std::string>& rows)
+// The sides of a glyph's pixels that face an empty neighbour, each directed so
+// that its pixel lies on its right: clockwise with y up.
+std::vector<Edge> outlineEdges(const std::vector<std::string>& rows)
 {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows[0].size());
@@ -50,56 +55,86 @@ std::vector<Contour> traceOutline(const std::vector<std::string>& rows)
             if (!filled(c, r + 1))
                 edges.push_back({{x0 + 1, y0}, {x0, y0}});
         }
+    return edges;
+}
 
+// The outline's edges with, for each corner, the edges that leave it and which
+// of them a contour has taken.
+struct EdgeWalk {
+    std::vector<Edge> edges;
     std::multimap<Point, std::size_t> outgoing;
-    for (std::size_t i = 0; i < edges.size(); ++i)
-        outgoing.emplace(edges[i].from, i);
-    std::vector<bool> used(edges.size(), false);
+    std::vector<bool> used;
+};
 
-    std::vector<Contour> contours;
-    for (std::size_t start = 0; start < edges.size(); ++start) {
-        if (used[start])
+// The edge a contour takes after `current`, or SIZE_MAX where none is left.
+// Where two pixels touch only at a corner, take the right turn so each keeps
+// its own contour and no contour crosses itself.
+std::size_t nextEdge(const EdgeWalk& walk, std::size_t current, std::size_t start)
+{
+    const Edge& in = walk.edges[current];
+    const int dx = in.to.x - in.from.x;
+    const int dy = in.to.y - in.from.y;
+    std::size_t chosen = SIZE_MAX;
+    int bestTurn = INT_MAX;
+    auto range = walk.outgoing.equal_range(in.to);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (walk.used[it->second] && it->second != start)
             continue;
-        Contour loop;
-        std::size_t current = start;
-        while (!used[current]) {
-            used[current] = true;
-            loop.push_back(edges[current].from);
-            const Point at = edges[current].to;
-            const int dx = edges[current].to.x - edges[current].from.x;
-            const int dy = edges[current].to.y - edges[current].from.y;
-            // Where two pixels touch only at a corner, take the right turn so each
-            // keeps its own contour and no contour crosses itself.
-            std::size_t chosen = SIZE_MAX;
-            int bestTurn = INT_MAX;
-            auto range = outgoing.equal_range(at);
-            for (auto it = range.first; it != range.second; ++it) {
-                if (used[it->second] && it->second != start)
-                    continue;
-                const Edge& e = edges[it->second];
-                const int turn = dx * (e.to.y - e.from.y) - dy * (e.to.x - e.from.x);
-                if (turn < bestTurn) {
-                    bestTurn = turn;
-                    chosen = it->second;
-                }
-            }
-            if (chosen == SIZE_MAX || chosen == start)
-                break;
-            current = chosen;
+        const Edge& e = walk.edges[it->second];
+        const int turn = dx * (e.to.y - e.from.y) - dy * (e.to.x - e.from.x);
+        if (turn < bestTurn) {
+            bestTurn = turn;
+            chosen = it->second;
         }
-        // Drop points in the middle of straight runs.
-        Contour simple;
-        const std::size_t n = loop.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const Point& prev = loop[(i + n - 1) % n];
-            const Point& here = loop[i];
-            const Point& next = loop[(i + 1) % n];
-            const bool straight = (prev.x == here.x && here.x == next.x) || (prev.y == here.y && here.y == next.y);
-            if (!straight)
-                simple.push_back(here);
-        }
-        contours.push_back(simple);
     }
+    return chosen;
+}
+
+// Walks unused edges from `start` until the contour closes, one point per edge.
+Contour followContour(EdgeWalk& walk, std::size_t start)
+{
+    Contour loop;
+    std::size_t current = start;
+    while (!walk.used[current]) {
+        walk.used[current] = true;
+        loop.push_back(walk.edges[current].from);
+        const std::size_t chosen = nextEdge(walk, current, start);
+        if (chosen == SIZE_MAX || chosen == start)
+            break;
+        current = chosen;
+    }
+    return loop;
+}
+
+// The contour's corners: the points in the middle of straight runs dropped.
+Contour withoutStraightRuns(const Contour& loop)
+{
+    Contour simple;
+    const std::size_t n = loop.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& prev = loop[(i + n - 1) % n];
+        const Point& here = loop[i];
+        const Point& next = loop[(i + 1) % n];
+        const bool straight = (prev.x == here.x && here.x == next.x) || (prev.y == here.y && here.y == next.y);
+        if (!straight)
+            simple.push_back(here);
+    }
+    return simple;
+}
+
+// Traces the union of a glyph's pixels into closed contours, clockwise with y up as
+// TrueType wants for filled areas, one point per corner.
+std::vector<Contour> traceOutline(const std::vector<std::string>& rows)
+{
+    EdgeWalk walk;
+    walk.edges = outlineEdges(rows);
+    for (std::size_t i = 0; i < walk.edges.size(); ++i)
+        walk.outgoing.emplace(walk.edges[i].from, i);
+    walk.used.assign(walk.edges.size(), false);
+    std::vector<Contour> contours;
+    for (std::size_t start = 0; start < walk.edges.size(); ++start)
+        if (!walk.used[start])
+            contours.push_back(withoutStraightRuns(followContour(walk, start)));
     return contours;
 }
 
@@ -241,54 +276,77 @@ std::vector<std::uint8_t> nameTable()
     return b.data;
 }
 
-} // namespace
-
-std::vector<std::uint8_t> buildFontFile()
+// Glyph 0 is the replacement box; the printable ASCII characters follow it.
+std::vector<BuiltGlyph> buildGlyphs()
 {
-    constexpr int firstCode = 32;
-    constexpr int lastCode = 126;
     std::vector<BuiltGlyph> glyphs;
     glyphs.push_back(buildGlyph(missingGlyph()));
     for (int c = firstCode; c <= lastCode; ++c)
         glyphs.push_back(buildGlyph(glyph(static_cast<char32_t>(c))));
-    const unsigned numGlyphs = static_cast<unsigned>(glyphs.size());
+    return glyphs;
+}
 
+// What the header tables say of the glyphs as a whole.
+struct FontMetrics {
+    unsigned glyphCount = 0;
     int xMin = INT_MAX;
     int yMin = INT_MAX;
     int xMax = INT_MIN;
     int yMax = INT_MIN;
     int maxAdvance = 0;
+    int averageAdvance = 0;
     int minRsb = INT_MAX;
     int maxExtent = 0;
     int maxPoints = 0;
     int maxContours = 0;
+};
+
+FontMetrics measure(const std::vector<BuiltGlyph>& glyphs)
+{
+    FontMetrics m;
+    m.glyphCount = static_cast<unsigned>(glyphs.size());
     long advanceSum = 0;
-    int advanceCount = 0;
     for (const BuiltGlyph& g : glyphs) {
-        maxAdvance = std::max(maxAdvance, g.advance);
+        m.maxAdvance = std::max(m.maxAdvance, g.advance);
         advanceSum += g.advance;
-        ++advanceCount;
         if (g.data.empty())
             continue;
-        xMin = std::min(xMin, g.xMin);
-        yMin = std::min(yMin, g.yMin);
-        xMax = std::max(xMax, g.xMax);
-        yMax = std::max(yMax, g.yMax);
-        minRsb = std::min(minRsb, g.advance - g.xMax);
-        maxExtent = std::max(maxExtent, g.xMax);
-        maxPoints = std::max(maxPoints, g.points);
-        maxContours = std::max(maxContours, g.contours);
+        m.xMin = std::min(m.xMin, g.xMin);
+        m.yMin = std::min(m.yMin, g.yMin);
+        m.xMax = std::max(m.xMax, g.xMax);
+        m.yMax = std::max(m.yMax, g.yMax);
+        m.minRsb = std::min(m.minRsb, g.advance - g.xMax);
+        m.maxExtent = std::max(m.maxExtent, g.xMax);
+        m.maxPoints = std::max(m.maxPoints, g.points);
+        m.maxContours = std::max(m.maxContours, g.contours);
     }
-    const int ascender = emPixels * unitsPerPixel;
-    const int descender = -2 * unitsPerPixel;
+    m.averageAdvance = static_cast<int>(advanceSum / static_cast<long>(glyphs.size()));
+    return m;
+}
 
-    Bytes glyf, loca;
-    for (const BuiltGlyph& g : glyphs) {
-        loca.u32(static_cast<std::uint32_t>(glyf.size()));
+std::vector<std::uint8_t> glyfTable(const std::vector<BuiltGlyph>& glyphs)
+{
+    Bytes glyf;
+    for (const BuiltGlyph& g : glyphs)
         glyf.append(g.data);
-    }
-    loca.u32(static_cast<std::uint32_t>(glyf.size()));
+    return glyf.data;
+}
 
+// Where each glyph starts in glyf, and where the last one ends.
+std::vector<std::uint8_t> locaTable(const std::vector<BuiltGlyph>& glyphs)
+{
+    Bytes loca;
+    std::uint32_t offset = 0;
+    for (const BuiltGlyph& g : glyphs) {
+        loca.u32(offset);
+        offset += static_cast<std::uint32_t>(g.data.size());
+    }
+    loca.u32(offset);
+    return loca.data;
+}
+
+std::vector<std::uint8_t> headTable(const FontMetrics& m)
+{
     Bytes head;
     head.u32(0x00010000);
     head.u32(0x00010000);
@@ -299,47 +357,59 @@ std::vector<std::uint8_t> buildFontFile()
     const std::uint64_t stamp = 44561ull * 86400ull; // 2026-01-01 since 1904: a fixed date keeps the file reproducible
     head.u64(stamp);
     head.u64(stamp);
-    head.i16(xMin);
-    head.i16(yMin);
-    head.i16(xMax);
-    head.i16(yMax);
+    head.i16(m.xMin);
+    head.i16(m.yMin);
+    head.i16(m.xMax);
+    head.i16(m.yMax);
     head.u16(0);
     head.u16(emPixels);
     head.i16(2);
     head.i16(1); // long loca offsets
     head.i16(0);
+    return head.data;
+}
 
+std::vector<std::uint8_t> hheaTable(const FontMetrics& m)
+{
     Bytes hhea;
     hhea.u32(0x00010000);
     hhea.i16(ascender);
     hhea.i16(descender);
     hhea.i16(0);
-    hhea.u16(static_cast<unsigned>(maxAdvance));
+    hhea.u16(static_cast<unsigned>(m.maxAdvance));
     hhea.i16(0);
-    hhea.i16(minRsb);
-    hhea.i16(maxExtent);
+    hhea.i16(m.minRsb);
+    hhea.i16(m.maxExtent);
     hhea.i16(1);
     hhea.i16(0);
     hhea.i16(0);
     for (int i = 0; i < 4; ++i)
         hhea.i16(0);
     hhea.i16(0);
-    hhea.u16(numGlyphs);
+    hhea.u16(m.glyphCount);
+    return hhea.data;
+}
 
+std::vector<std::uint8_t> maxpTable(const FontMetrics& m)
+{
     Bytes maxp;
     maxp.u32(0x00010000);
-    maxp.u16(numGlyphs);
-    maxp.u16(static_cast<unsigned>(maxPoints));
-    maxp.u16(static_cast<unsigned>(maxContours));
+    maxp.u16(m.glyphCount);
+    maxp.u16(static_cast<unsigned>(m.maxPoints));
+    maxp.u16(static_cast<unsigned>(m.maxContours));
     maxp.u16(0);
     maxp.u16(0);
     maxp.u16(2);
     for (int i = 0; i < 8; ++i)
         maxp.u16(0);
+    return maxp.data;
+}
 
+std::vector<std::uint8_t> os2Table(const FontMetrics& m)
+{
     Bytes os2;
     os2.u16(4);
-    os2.i16(static_cast<int>(advanceSum / advanceCount));
+    os2.i16(m.averageAdvance);
     os2.u16(400);
     os2.u16(5);
     os2.u16(0); // installable: no embedding limits
@@ -376,14 +446,22 @@ std::vector<std::uint8_t> buildFontFile()
     os2.u16(0);
     os2.u16(32);
     os2.u16(1);
+    return os2.data;
+}
 
+std::vector<std::uint8_t> hmtxTable(const std::vector<BuiltGlyph>& glyphs)
+{
     Bytes hmtx;
     for (const BuiltGlyph& g : glyphs) {
         hmtx.u16(static_cast<unsigned>(g.advance));
         hmtx.i16(g.data.empty() ? 0 : g.xMin);
     }
+    return hmtx.data;
+}
 
-    // One format-4 segment maps 32..126 onto glyphs 1..95, then the closing segment.
+// One format-4 segment maps 32..126 onto glyphs 1..95, then the closing segment.
+std::vector<std::uint8_t> cmapTable()
+{
     Bytes sub;
     sub.u16(4);
     sub.u16(16 + 2 * 8);
@@ -411,7 +489,11 @@ std::vector<std::uint8_t> buildFontFile()
     cmap.u16(1);
     cmap.u32(20);
     cmap.append(sub.data);
+    return cmap.data;
+}
 
+std::vector<std::uint8_t> postTable()
+{
     Bytes post;
     post.u32(0x00030000);
     post.u32(0);
@@ -420,42 +502,72 @@ std::vector<std::uint8_t> buildFontFile()
     post.u32(0);
     for (int i = 0; i < 4; ++i)
         post.u32(0);
+    return post.data;
+}
 
-    // Table records must be sorted by tag.
-    const std::vector<std::pair<const char*, std::vector<std::uint8_t>*>> tables = {
-        {"OS/2", &os2.data}, {"cmap", &cmap.data}, {"glyf", &glyf.data}, {"head", &head.data},
-        {"hhea", &hhea.data}, {"hmtx", &hmtx.data}, {"loca", &loca.data}, {"maxp", &maxp.data},
-        {"name", nullptr},   {"post", &post.data},
-    };
-    std::vector<std::uint8_t> name = nameTable();
+struct Table {
+    const char* tag;
+    std::vector<std::uint8_t> data;
+};
 
-    Bytes file;
+// The sfnt header and one record per table: its tag, checksum, offset and length.
+Bytes tableDirectory(const std::vector<Table>& tables)
+{
+    Bytes directory;
     const unsigned numTables = static_cast<unsigned>(tables.size());
-    file.u32(0x00010000);
-    file.u16(numTables);
-    file.u16(128); // 16 * 2^floor(log2 10)
-    file.u16(3);
-    file.u16(numTables * 16 - 128);
+    directory.u32(0x00010000);
+    directory.u16(numTables);
+    directory.u16(128); // 16 * 2^floor(log2 10)
+    directory.u16(3);
+    directory.u16(numTables * 16 - 128);
     std::uint32_t offset = 12 + 16 * numTables;
-    std::size_t headOffset = 0;
-    for (const auto& [tag, table] : tables) {
-        const std::vector<std::uint8_t>& data = table ? *table : name;
-        if (std::string(tag) == "head")
-            headOffset = offset;
-        file.tag(tag);
-        file.u32(checksum(data));
-        file.u32(offset);
-        file.u32(static_cast<std::uint32_t>(data.size()));
-        offset += static_cast<std::uint32_t>((data.size() + 3) / 4 * 4);
+    for (const Table& table : tables) {
+        directory.tag(table.tag);
+        directory.u32(checksum(table.data));
+        directory.u32(offset);
+        directory.u32(static_cast<std::uint32_t>(table.data.size()));
+        offset += static_cast<std::uint32_t>((table.data.size() + 3) / 4 * 4);
     }
-    for (const auto& entry : tables) {
-        file.append(entry.second ? *entry.second : name);
+    return directory;
+}
+
+// The directory, then every table padded to four bytes; head's checksum
+// adjustment makes the whole file sum to the number the format fixes.
+std::vector<std::uint8_t> assembleFont(const std::vector<Table>& tables)
+{
+    Bytes file = tableDirectory(tables);
+    std::size_t headOffset = 0;
+    for (const Table& table : tables) {
+        if (std::string(table.tag) == "head")
+            headOffset = file.size();
+        file.append(table.data);
         file.pad4();
     }
     const std::uint32_t adjustment = 0xB1B0AFBAu - checksum(file.data);
     for (int i = 0; i < 4; ++i)
         file.data[headOffset + 8 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(adjustment >> (24 - 8 * i));
     return file.data;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> buildFontFile()
+{
+    const std::vector<BuiltGlyph> glyphs = buildGlyphs();
+    const FontMetrics metrics = measure(glyphs);
+    // Table records must be sorted by tag.
+    return assembleFont({
+        {"OS/2", os2Table(metrics)},
+        {"cmap", cmapTable()},
+        {"glyf", glyfTable(glyphs)},
+        {"head", headTable(metrics)},
+        {"hhea", hheaTable(metrics)},
+        {"hmtx", hmtxTable(glyphs)},
+        {"loca", locaTable(glyphs)},
+        {"maxp", maxpTable(metrics)},
+        {"name", nameTable()},
+        {"post", postTable()},
+    });
 }
 
 bool writeFontFile(const std::string& root)
