@@ -43,6 +43,67 @@ double envelopeAt(const Tone& tone, double t)
     return gated(tone.hold) * left * left;
 }
 
+// The glide's pitch at `progress`, moved by the arpeggio's step and the vibrato
+// at time t.
+double pitchAt(const Tone& tone, double t, double progress)
+{
+    double hz = tone.fromHz;
+    hz *= std::pow(tone.toHz / tone.fromHz, progress);
+    double semitones = 0.0;
+    if (!tone.arpeggio.empty()) {
+        const auto step = static_cast<std::size_t>(t / tone.arpeggioStep);
+        semitones += tone.arpeggio[std::min(step, tone.arpeggio.size() - 1)];
+    }
+    if (tone.vibratoSemitones != 0.0 && t > tone.vibratoDelay) {
+        const double since = t - tone.vibratoDelay;
+        const double fadeIn = std::min(since / 0.15, 1.0);
+        semitones += tone.vibratoSemitones * fadeIn * std::sin(2.0 * pi * tone.vibratoHz * since);
+    }
+    if (semitones != 0.0)
+        hz *= std::pow(2.0, semitones / 12.0);
+    return hz;
+}
+
+double pulseSample(const Tone& tone, double phase, double dt, double progress)
+{
+    const double duty = tone.duty + (tone.toDuty - tone.duty) * progress;
+    double value = phase < duty ? 1.0 : -1.0;
+    value += polyBlep(phase, dt);
+    value -= polyBlep(std::fmod(phase + 1.0 - duty, 1.0), dt);
+    return 0.5 * (value - (2.0 * duty - 1.0));
+}
+
+double triangleSample(double phase)
+{
+    return 1.0 - 4.0 * std::abs(std::fmod(phase + 0.75, 1.0) - 0.5);
+}
+
+// Noise that holds each value until its own clock, `hz` steps a second, moves on.
+struct HeldNoise {
+    explicit HeldNoise(float first) : value(first) {}
+
+    float at(double hz, Noise& noise)
+    {
+        phase += hz / sampleRate;
+        while (phase >= 1.0) {
+            phase -= 1.0;
+            value = noise.next();
+        }
+        return value;
+    }
+
+    float value;
+    double phase = 0.0;
+};
+
+double amplitudeAt(const Tone& tone, double t)
+{
+    double amplitude = envelopeAt(tone, t) * tone.gain;
+    if (tone.tremoloDepth > 0.0)
+        amplitude *= 1.0 - tone.tremoloDepth * 0.5 * (1.0 - std::cos(2.0 * pi * tone.tremoloHz * t));
+    return amplitude;
+}
+
 Tone sweep(Wave wave, double fromHz, double toHz)
 {
     Tone tone;
@@ -93,75 +154,34 @@ void addTone(Buffer& out, std::size_t start, const Tone& tone, Noise& noise)
         out.resize(start + length, 0.0f);
 
     const double sweep = tone.sweepTime > 0.0 ? tone.sweepTime : std::max(tone.hold, 1e-6);
-    const double ratio = tone.toHz / tone.fromHz;
     const bool constantPitch = tone.fromHz == tone.toHz && tone.arpeggio.empty() &&
                                tone.vibratoSemitones == 0.0;
     double phase = 0.0;
-    double noisePhase = 0.0;
-    float noiseValue = noise.next();
-    float mixNoiseValue = noise.next();
-    double mixNoisePhase = 0.0;
-
+    HeldNoise waveNoise(noise.next());
+    HeldNoise mixNoise(noise.next());
     for (std::size_t i = 0; i < length; ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         const double progress = std::min(t / sweep, 1.0);
-        double hz = tone.fromHz;
-        if (!constantPitch) {
-            hz *= std::pow(ratio, progress);
-            double semitones = 0.0;
-            if (!tone.arpeggio.empty()) {
-                const auto step = static_cast<std::size_t>(t / tone.arpeggioStep);
-                semitones += tone.arpeggio[std::min(step, tone.arpeggio.size() - 1)];
-            }
-            if (tone.vibratoSemitones != 0.0 && t > tone.vibratoDelay) {
-                const double since = t - tone.vibratoDelay;
-                const double fadeIn = std::min(since / 0.15, 1.0);
-                semitones += tone.vibratoSemitones * fadeIn * std::sin(2.0 * pi * tone.vibratoHz * since);
-            }
-            if (semitones != 0.0)
-                hz *= std::pow(2.0, semitones / 12.0);
-        }
+        const double hz = constantPitch ? tone.fromHz : pitchAt(tone, t, progress);
         const double dt = std::min(hz / sampleRate, 0.5);
-
         double value = 0.0;
         switch (tone.wave) {
-        case Wave::Pulse: {
-            const double duty = tone.duty + (tone.toDuty - tone.duty) * progress;
-            value = phase < duty ? 1.0 : -1.0;
-            value += polyBlep(phase, dt);
-            value -= polyBlep(std::fmod(phase + 1.0 - duty, 1.0), dt);
-            value = 0.5 * (value - (2.0 * duty - 1.0));
+        case Wave::Pulse:
+            value = pulseSample(tone, phase, dt, progress);
             break;
-        }
         case Wave::Triangle:
-            value = 1.0 - 4.0 * std::abs(std::fmod(phase + 0.75, 1.0) - 0.5);
+            value = triangleSample(phase);
             break;
         case Wave::Noise:
-            noisePhase += hz / sampleRate;
-            while (noisePhase >= 1.0) {
-                noisePhase -= 1.0;
-                noiseValue = noise.next();
-            }
-            value = 0.5 * noiseValue;
+            value = 0.5 * waveNoise.at(hz, noise);
             break;
         }
         phase += dt;
         if (phase >= 1.0)
             phase -= 1.0;
-
-        if (tone.noiseMix > 0.0) {
-            mixNoisePhase += tone.noiseHz / sampleRate;
-            while (mixNoisePhase >= 1.0) {
-                mixNoisePhase -= 1.0;
-                mixNoiseValue = noise.next();
-            }
-            value = (1.0 - tone.noiseMix) * value + tone.noiseMix * 0.5 * mixNoiseValue;
-        }
-
-        double amplitude = envelopeAt(tone, t) * tone.gain;
-        if (tone.tremoloDepth > 0.0)
-            amplitude *= 1.0 - tone.tremoloDepth * 0.5 * (1.0 - std::cos(2.0 * pi * tone.tremoloHz * t));
-        out[start + i] += static_cast<float>(value * amplitude);
+        if (tone.noiseMix > 0.0)
+            value = (1.0 - tone.noiseMix) * value + tone.noiseMix * 0.5 * mixNoise.at(tone.noiseHz, noise);
+        out[start + i] += static_cast<float>(value * amplitudeAt(tone, t));
     }
 }
 
