@@ -86,54 +86,75 @@ std::vector<double> calmMask()
     return mask;
 }
 
-void paintLogo(sf::Image& image)
+// The logo's letters are drawn on a grid of this many pixels, their tops on row 52.
+constexpr double logoCell = 3.4;
+constexpr double logoTop = 52;
+
+// The pixels the logo's letters cover.
+struct LogoMask {
+    bool covers(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height && pixels[static_cast<std::size_t>(y * width + x)];
+    }
+
+    std::vector<bool> pixels;
+};
+
+// The letters side by side, centred across the picture.
+LogoMask logoMask()
 {
-    const double cell = 3.4;
     const std::vector<LogoLetter> letters = logoLetters();
     double total = -1;
     for (const LogoLetter& l : letters)
         total += l.width + 1;
-    const double left = std::floor((width - total * cell) / 2);
-    const double top = 52;
-    const int letterHeight = static_cast<int>(std::ceil(9 * cell));
+    const double left = std::floor((width - total * logoCell) / 2);
+    const int letterHeight = static_cast<int>(std::ceil(9 * logoCell));
 
-    std::vector<bool> mask(static_cast<std::size_t>(width * height), false);
+    LogoMask mask{std::vector<bool>(static_cast<std::size_t>(width * height), false)};
     double penX = left;
     for (const LogoLetter& l : letters) {
-        for (int y = static_cast<int>(top); y < static_cast<int>(top) + letterHeight; ++y)
-            for (int x = static_cast<int>(penX); x < static_cast<int>(penX + l.width * cell) + 1; ++x) {
-                const double u = (x + 0.5 - penX) / cell;
-                const double v = (y + 0.5 - top) / cell;
+        for (int y = static_cast<int>(logoTop); y < static_cast<int>(logoTop) + letterHeight; ++y)
+            for (int x = static_cast<int>(penX); x < static_cast<int>(penX + l.width * logoCell) + 1; ++x) {
+                const double u = (x + 0.5 - penX) / logoCell;
+                const double v = (y + 0.5 - logoTop) / logoCell;
                 for (const Shape& s : l.shapes)
                     if (insideShape(s, u, v))
-                        mask[static_cast<std::size_t>(y * width + x)] = true;
+                        mask.pixels[static_cast<std::size_t>(y * width + x)] = true;
             }
-        penX += (l.width + 1) * cell;
+        penX += (l.width + 1) * logoCell;
     }
-    auto in = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < width && y < height && mask[static_cast<std::size_t>(y * width + x)];
-    };
-    // Drop shadow, then a dark rim, then the chrome face.
+    return mask;
+}
+
+// Round the letters a dark rim, and below and right of them a drop shadow.
+void paintLogoRimAndShadow(sf::Image& image, const LogoMask& logo)
+{
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            if (in(x, y))
+            if (logo.covers(x, y))
                 continue;
             bool rim = false;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    rim = rim || in(x + dx, y + dy);
+                    rim = rim || logo.covers(x + dx, y + dy);
             if (rim)
                 putKey(image, x, y, 'k');
-            else if (in(x - 2, y - 3) || in(x - 1, y - 2))
+            else if (logo.covers(x - 2, y - 3) || logo.covers(x - 1, y - 2))
                 putKey(image, x, y, 'p');
         }
+}
+
+// The letters' chrome: blue to white above a dark line, violet to cream below it,
+// lit along their top and bottom edges.
+void paintLogoFace(sf::Image& image, const LogoMask& logo)
+{
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            if (!in(x, y))
+            if (!logo.covers(x, y))
                 continue;
-            const double v = (y + 0.5 - top) / (9 * cell);
+            const double v = (y + 0.5 - logoTop) / (9 * logoCell);
             char key;
-            if (!in(x, y - 1))
+            if (!logo.covers(x, y - 1))
                 key = 'w';
             else if (v < 0.50)
                 key = rampKey("BcCw", 1.0 - v * 1.7, x, y);
@@ -141,10 +162,17 @@ void paintLogo(sf::Image& image)
                 key = 'u';
             else
                 key = rampKey("pPMiY", (v - 0.56) * 2.1, x, y);
-            if (!in(x, y + 1) && v > 0.5)
+            if (!logo.covers(x, y + 1) && v > 0.5)
                 key = 'y';
             putKey(image, x, y, key);
         }
+}
+
+void paintLogo(sf::Image& image)
+{
+    const LogoMask logo = logoMask();
+    paintLogoRimAndShadow(image, logo);
+    paintLogoFace(image, logo);
 }
 
 void paintPlanet(sf::Image& image)
