@@ -174,10 +174,12 @@ TEST_P(AudioFile, MatchesWhatItsSourcesSynthesise)
     std::filesystem::remove_all(root);
 }
 
-INSTANTIATE_TEST_SUITE_P(Audio, AudioFile, testing::ValuesIn(expectedFiles),
-                         [](const testing::TestParamInfo<Expected>& test) {
-                             return std::filesystem::path(test.param.file).stem().string();
-                         });
+std::string nameOf(const testing::TestParamInfo<Expected>& expected)
+{
+    return std::filesystem::path(expected.param.file).stem().string();
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, AudioFile, testing::ValuesIn(expectedFiles), nameOf);
 
 TEST(AudioFiles, WritesExactlyTheFilesTheGameOpens)
 {
