@@ -4,10 +4,13 @@
 
 namespace {
 
-void setUpText(sf::Text& text, const sf::Font& font, const std::string* string,
+// Without a font a text draws nothing; on a font that failed to load it would
+// still draw a white dot per letter.
+void setUpText(sf::Text& text, const sf::Font* font, const std::string* string,
                unsigned int characterSize, float x, float y)
 {
-    text.setFont(font);
+    if (font)
+        text.setFont(*font);
     text.setFillColor(sf::Color::White);
     if (string)
         text.setString(*string);
@@ -24,7 +27,10 @@ void loadPicture(sf::Texture& texture, const char* path, const char* failureMess
 void setUpSprite(sf::Sprite& sprite, const sf::Texture& texture, float scale, float x, float y)
 {
     sprite = sf::Sprite();
-    sprite.setTexture(texture, false);
+    // A picture that did not load stays unbound: bound, its empty texture
+    // would be drawn as a white block (the gauge's cells).
+    if (texture.getSize().x > 0)
+        sprite.setTexture(texture, false);
     sprite.setScale(scale, scale);
     sprite.setPosition(x, y);
 }
@@ -36,20 +42,22 @@ void Game::loadAssets()
     window.create(sf::VideoMode(1024, 960, 32), "Zephyrion", sf::Style::Close, sf::ContextSettings());
     window.setFramerateLimit(60);
 
-    if (!font.loadFromFile("assets/16/nes.otf"))
+    const bool fontLoaded = font.loadFromFile("assets/16/nes.otf");
+    if (!fontLoaded)
         std::printf("cannot load font");
+    const sf::Font* textFont = fontLoaded ? &font : nullptr;
 
-    setUpText(frameCountText, font, &frameCountPrefix, 24, 30, 920);
-    setUpText(pressStartText, font, &pressStartString, 24, 415, 550);
-    setUpText(levelText, font, &levelString, 24, 440, 450);
-    setUpText(creditText, font, &creditString, 24, 300, 800);
-    setUpText(hiScoreText, font, &hiScoreString, 24, 430, 50);
-    setUpText(livesText, font, nullptr, 26, 780, 43);
-    setUpText(scoreText, font, nullptr, 26, 440, 63);
-    setUpText(esLabelText, font, &esLabelString, 26, 200, 43);
-    setUpText(gameOverText, font, &gameOverString, 24, 430, 450);
-    setUpText(congratsText, font, &congratsString, 24, 124, 450);
-    setUpText(pauseText, font, &pauseString, 24, 460, 445);
+    setUpText(frameCountText, textFont, &frameCountPrefix, 24, 30, 920);
+    setUpText(pressStartText, textFont, &pressStartString, 24, 415, 550);
+    setUpText(levelText, textFont, &levelString, 24, 440, 450);
+    setUpText(creditText, textFont, &creditString, 24, 300, 800);
+    setUpText(hiScoreText, textFont, &hiScoreString, 24, 430, 50);
+    setUpText(livesText, textFont, nullptr, 26, 780, 43);
+    setUpText(scoreText, textFont, nullptr, 26, 440, 63);
+    setUpText(esLabelText, textFont, &esLabelString, 26, 200, 43);
+    setUpText(gameOverText, textFont, &gameOverString, 24, 430, 450);
+    setUpText(congratsText, textFont, &congratsString, 24, 124, 450);
+    setUpText(pauseText, textFont, &pauseString, 24, 460, 445);
 
     loadPicture(titleTexture, "assets/16/title.png", "cannot load titletexture");
     loadPicture(bg1Texture, "assets/16/bg1.png", "cannot load bgtexture");

@@ -22,9 +22,12 @@ DynamicEntity::DynamicEntity()
 
 void DynamicEntity::loadImage(sf::Texture& into, const char* path, const char* failureMessage)
 {
-    if (!into.loadFromFile(path, sf::IntRect()))
+    // An empty texture would be drawn as a white block of the cell's size;
+    // a sprite without one draws nothing.
+    if (into.loadFromFile(path, sf::IntRect()))
+        sprite.setTexture(into, false);
+    else
         std::printf("%s", failureMessage);
-    sprite.setTexture(into, false);
 }
 
 bool DynamicEntity::animationStepDue(float cellTime)

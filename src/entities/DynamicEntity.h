@@ -45,7 +45,8 @@ public:
 
 protected:
     // Loads a whole picture into `into` and shows it on the sprite; a failure
-    // prints `failureMessage` and leaves the picture empty.
+    // prints `failureMessage` and leaves the picture empty and the sprite
+    // without a picture, so that it draws nothing.
     void loadImage(sf::Texture& into, const char* path, const char* failureMessage);
 
     // Adds the time since the last call to animTime; true (and animTime back at

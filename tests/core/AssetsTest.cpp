@@ -1,5 +1,10 @@
 #include "TestHelpers.h"
 
+#include "enemies/ECannon.h"
+#include "enemies/EntityBoom.h"
+#include "entities/BSimple.h"
+#include "entities/PULaser.h"
+
 using Assets = GameTest;
 
 TEST_F(Assets, TheWindowIsTheGamesOwn)
@@ -121,4 +126,32 @@ TEST(MissingAssets, PrintsTheSevenMessagesOnOneLineAndKeepsRunning)
               "cannot load bg2texture"
               "cannot load lifeinterfacetexture"
               "cannot load esinterfacetexture");
+}
+
+// A picture or font that cannot be read leaves its objects empty: drawn, they
+// show nothing, rather than white blocks where the pictures and letters would be.
+TEST(MissingAssets, ObjectsWithoutTheirPictureOrFontDrawNothing)
+{
+    ScratchDirectory withoutAssets;
+    sf::Image frame;
+    outputOf([&] {
+        Game game;
+        press(game, sf::Keyboard::Enter);
+        while (game.levelIntro)
+            game.runIteration();
+        game.energy = 3;
+        addEntity(game, new ECannon(true, 0));
+        addEntity(game, new BSimple(300, 500, 0));
+        addEntity(game, new PULaser(600, 300, Laser));
+        addEntity(game, new EntityBoom(700, 600, true));
+        game.updateHud();
+        game.render();
+        frame = windowImage(game);
+    });
+
+    int lit = 0;
+    for (unsigned y = 0; y < frame.getSize().y; ++y)
+        for (unsigned x = 0; x < frame.getSize().x; ++x)
+            lit += frame.getPixel(x, y) != sf::Color::Black;
+    EXPECT_EQ(lit, 0) << "of " << frame.getSize().x * frame.getSize().y << " pixels";
 }

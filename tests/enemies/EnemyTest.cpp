@@ -137,7 +137,7 @@ TEST_F(EnemyTest, EveryEnemyPictureFollowsTheTextureConvention)
             std::unique_ptr<DynamicEntity> entity;
             EXPECT_EQ(outputOf([&] { entity.reset(p.make()); }), "cannot load Enemy texture");
             EXPECT_EQ(entity->texture.getSize(), sf::Vector2u(0, 0));
-            EXPECT_EQ(entity->sprite.getTexture(), &entity->texture);
+            EXPECT_EQ(entity->sprite.getTexture(), nullptr) << "an empty texture draws a white block";
             EXPECT_EQ(entity->sprite.getTextureRect(), p.firstCell);
         }
     }

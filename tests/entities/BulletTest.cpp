@@ -101,7 +101,7 @@ TEST_F(BulletTest, EachShotReadsItsOwnPictureAndReportsAMissingOne)
             std::unique_ptr<Bullet> shot;
             EXPECT_EQ(outputOf([&] { shot.reset(p.make()); }), "cannot load Bullet texture");
             EXPECT_EQ(shot->texture.getSize(), sf::Vector2u(0, 0));
-            EXPECT_EQ(shot->sprite.getTexture(), &shot->texture);
+            EXPECT_EQ(shot->sprite.getTexture(), nullptr) << "an empty texture draws a white block";
         }
     }
 }

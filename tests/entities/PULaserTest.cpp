@@ -50,19 +50,19 @@ TEST_F(PULaserPicture, MissingPictureIsReportedAndAKindOutsideTheTableReadsNothi
     struct Case {
         int kind;
         const char* output;
-        bool hasTexture;
     };
     const Case cases[] = {
-        {Laser, "Player texture cannot load", true},
-        {Energy, "Player texture cannot load", true},
-        {0, "", false},
-        {6, "", false},
+        {Laser, "Player texture cannot load"},
+        {Energy, "Player texture cannot load"},
+        {0, ""},
+        {6, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         std::unique_ptr<PULaser> pickup;
         EXPECT_EQ(outputOf([&] { pickup = std::make_unique<PULaser>(100, 200, c.kind); }), c.output);
-        EXPECT_EQ(pickup->sprite.getTexture() != nullptr, c.hasTexture);
+        // Without a picture read, the sprite has none and draws nothing.
+        EXPECT_EQ(pickup->sprite.getTexture(), nullptr);
         // With or without a picture it is a pickup that falls.
         pickup->update();
         EXPECT_EQ(pickup->tag, "powerup");
