@@ -33,8 +33,9 @@ std::filesystem::path lastFramePath()
 
 } // namespace
 
-GameSession::GameSession(const std::filesystem::path& workingDirectory, const EnvironmentChanges& environment)
-    : process(ZEPHYRION_BINARY, {}, workingDirectory, gameEnvironment(display, environment))
+GameSession::GameSession(const std::filesystem::path& workingDirectory, const EnvironmentChanges& environment,
+                         const std::string& command)
+    : process(command, {}, workingDirectory, gameEnvironment(display, environment))
 {
 }
 

@@ -12,17 +12,20 @@
 #include <optional>
 #include <string>
 
-// The zephyrion binary of this build, started under a private X server in a
-// working directory of the test's choice, as a player starts it; stdout,
-// stderr, exit status and CPU time through `process`, the screen through
-// `display`.
+// The game, this build's zephyrion binary or another command that starts it,
+// started under a private X server in a working directory of the test's
+// choice, as a player starts it; stdout, stderr, exit status and CPU time
+// through `process`, the screen through `display`.
 class GameSession {
 public:
     // `environment` holds the changes to this test's own environment; a name
     // mapped to nothing is unset for the game.
     using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
 
-    explicit GameSession(const std::filesystem::path& workingDirectory, const EnvironmentChanges& environment = {});
+    // Starts `command`: this build's binary unless another is given, such as
+    // an installed launcher.
+    explicit GameSession(const std::filesystem::path& workingDirectory, const EnvironmentChanges& environment = {},
+                         const std::string& command = ZEPHYRION_BINARY);
 
     // Waits for the window "Zephyrion"; false if it did not come.
     bool waitForWindow();
