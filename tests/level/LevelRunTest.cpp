@@ -1,49 +1,11 @@
 #include "AudioCues.h"
-#include "SceneHelpers.h"
+#include "LevelRun.h"
 #include "TestHelpers.h"
-
-#include "entities/BSimple.h"
 
 #include <map>
 #include <string>
 
 namespace {
-
-// What the level script spawned over a run, by class.
-struct Tally {
-    std::map<std::string, int> byKind;
-
-    void count(const std::vector<DynamicEntity*>& queued)
-    {
-        for (const DynamicEntity* entity : queued) {
-            const std::string name = enemyName(*entity);
-            if (!name.empty())
-                byKind[name] += 1;
-        }
-    }
-};
-
-// One pass of the loop, with a look at what it queued before the merge.
-// Drawing is left out: a software-rendered frame costs some 20 ms, minutes
-// over the whole level.
-void iterate(Game& game, Tally& tally)
-{
-    advanceTime(frameSeconds);
-    if (game.logicRuns())
-        game.runLogicFrame();
-    tally.count(game.pendingEntities);
-    game.finishIteration();
-}
-
-// Starts a game from the title screen with the ship so far out of the window
-// that no enemy, shot or boss bullet reaches it during the run.
-void startOutOfHarm(Game& game)
-{
-    press(game, sf::Keyboard::Enter);
-    ASSERT_FALSE(game.titleScreen);
-    game.player->setX(100000);
-    game.player->setY(100000);
-}
 
 std::size_t occurrences(const std::string& text, const std::string& word)
 {
@@ -107,16 +69,8 @@ TEST_F(LevelRunTest, ShotsOnTheWeakSpotBringDownTheBossAndEndTheLevel)
     Tally tally;
     iterate(*game, tally);
     ASSERT_EQ(tally.byKind["boss"], 1);
-    const DynamicEntity* boss = game->entitiesWithTag("boss").front();
 
-    const std::string output = outputOf([&] {
-        for (int shots = 0; !game->bossDefeated && shots < 200; ++shots) {
-            // On the weak spot's test point: the boss moves 3 pixels and the
-            // shot less than one before they meet.
-            addEntity(*game, new BSimple(boss->x + 127, boss->y + 188, 0));
-            iterate(*game, tally);
-        }
-    });
+    const std::string output = outputOf([&] { bringDownTheBoss(*game, tally); });
 
     ASSERT_TRUE(game->bossDefeated);
     // 99 hits that it survives; the shots also meet some of its bullets on the way.
