@@ -9,7 +9,6 @@ void Game::checkPlayerDeath()
     // leaves the congratulations.
     if (!playerDying || bossDefeated || deathClock.getElapsedTime().asSeconds() <= 1)
         return;
-    // Several hits in one frame can take the lives below 0; that is no life left too.
     if (player->hp > 0)
         restartLevel();
     else

@@ -37,12 +37,15 @@ void parkPlayer(Game& game)
 }
 
 // Every contact runs this in full: after the first one the ship already
-// stands at the parking point, so later explosions appear there.
+// stands at the parking point, so later explosions appear there. Each one
+// takes a life, but the count stops at none: the ship's circle only follows it
+// in its next update, so several contacts of one pass can all land.
 void hitPlayer(Game& game)
 {
     game.spawnExplosion(game.player->x, game.player->y, true);
     parkPlayer(game);
-    game.player->hp -= 1;
+    if (game.player->hp > 0)
+        game.player->hp -= 1;
     game.laserWeapon = false;
     game.tripleWeapon = false;
     game.playerDying = true;

@@ -358,6 +358,33 @@ TEST_F(CollisionsTest, EveryHazardTouchingTheShipInOnePassCostsALife)
     EXPECT_TRUE(playing(game->deathSound));
 }
 
+// The ship's circle follows the parked ship only in its next update, so every
+// hazard on it lands in the same pass; the last life taken leaves none, never
+// fewer, and the heads-up display shows 0.
+TEST_F(CollisionsTest, HitsOfOnePassTakeALifeEachDownToNone)
+{
+    struct Case {
+        int livesBefore;
+        int livesAfter;
+    };
+    const Case cases[] = {{4, 1}, {3, 0}, {1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("lives before " + std::to_string(c.livesBefore));
+        game->player->hp = c.livesBefore;
+        game->player->hitbox.setPosition(shipCircle);
+        put("enemy", shipCircle, 32);
+        put("enemybullet", shipCircle, 8);
+        putBoss(shipCircle - sf::Vector2f(120, 120), 100)->greenCircle.setPosition(shipCircle - sf::Vector2f(120, 120));
+
+        collide();
+        game->updateHud();
+
+        EXPECT_EQ(game->player->hp, c.livesAfter);
+        EXPECT_EQ(game->livesText.getString().toAnsiString(), std::to_string(c.livesAfter));
+        clearScene();
+    }
+}
+
 TEST_F(CollisionsTest, APickupTakesEffectAfterAFatalHitOfTheSamePass)
 {
     game->player->hp = 1;
