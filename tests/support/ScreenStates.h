@@ -40,7 +40,13 @@ inline ScreenFlags screenFlags(const Game& game)
 
 // The screens as the transitions leave a game on them, with a frame counter
 // typical of each: a title reached after a game keeps the count of that game.
-enum Screen { Title, TitleAfterGame, Intro, Play, Paused, Dying, PausedDying, GameOver, Congratulations };
+// A death can also be pending on the intro (a hit by a bullet that outlived the
+// restart) and on the congratulations (a hit as the boss fell), where it shows
+// nothing.
+enum Screen {
+    Title, TitleAfterGame, Intro, Play, Paused, Dying, PausedDying, GameOver, Congratulations,
+    IntroDying, CongratulationsDying,
+};
 
 struct ScreenSetup {
     const char* name;
@@ -58,6 +64,8 @@ inline constexpr ScreenSetup screenSetups[] = {
     {"paused while dying", {false, false, true, true, false, false}, 200},
     {"game over", {false, false, false, false, true, false}, 300},
     {"congratulations", {false, false, false, false, false, true}, 6200},
+    {"level intro while dying", {false, true, false, true, false, false}, -30},
+    {"congratulations with a death pending", {false, false, false, true, false, true}, 6200},
 };
 
 inline void enterScreen(Game& game, Screen screen)
