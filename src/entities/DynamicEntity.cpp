@@ -18,6 +18,12 @@ DynamicEntity::DynamicEntity()
     setUpCircle(hitbox, sf::Color(255, 255, 255, 255));
     setUpCircle(redCircle, sf::Color(255, 0, 0, 255));
     setUpCircle(greenCircle, sf::Color(0, 255, 0, 255));
+    liveCount += 1;
+}
+
+DynamicEntity::~DynamicEntity()
+{
+    liveCount -= 1;
 }
 
 void DynamicEntity::loadImage(sf::Texture& into, const char* path, const char* failureMessage)

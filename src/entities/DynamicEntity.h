@@ -36,10 +36,16 @@ public:
     bool aimLeft = false;
     bool aimRight = false;
 
+    // How many entities exist now, the ship among them. Only the long-run
+    // tests read it, to see that every entity made is deleted: the registry
+    // deletes through base pointers, and counting that from outside would mean
+    // replacing the allocator that the memory checkers watch.
+    static inline int liveCount = 0;
+
     DynamicEntity();
     DynamicEntity(const DynamicEntity&) = delete;
     DynamicEntity& operator=(const DynamicEntity&) = delete;
-    virtual ~DynamicEntity() = default;
+    virtual ~DynamicEntity();
 
     virtual void update() = 0;
 
