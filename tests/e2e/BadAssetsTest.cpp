@@ -117,7 +117,7 @@ TEST(NoAssetsFolder, TheGameOpensItsWindowStartsAndEndsAndSaysWhatItMissed)
     GameSession game(emptyDirectory.path());
     EXPECT_TRUE(reachPlayInDebugView(game));
     EXPECT_TRUE(game.quit());
-    EXPECT_EQ(game.process.exitStatus(), 0);
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
     EXPECT_EQ(game.process.standardOutput(), noAssetsOutput);
 }
 
@@ -135,7 +135,7 @@ TEST_P(BadAssetFile, TheGamePlaysOn)
     EXPECT_TRUE(fireInDebugView(game));
     EXPECT_TRUE(leaveDebugView(game));
     EXPECT_TRUE(game.quit());
-    EXPECT_EQ(game.process.exitStatus(), 0);
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
     const auto message = loadFailureMessages.find(GetParam().path);
     EXPECT_EQ(game.process.standardOutput(), message == loadFailureMessages.end() ? "" : message->second);
 }

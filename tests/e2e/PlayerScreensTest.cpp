@@ -19,7 +19,7 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(game.quit(std::chrono::seconds(3)));
-        EXPECT_EQ(game.process.exitStatus(), 0);
+        EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
     }
 
     bool showsTitle(const sf::Image& frame) const { return titlePictureMatch(frame, titlePicture) > 0.97; }
