@@ -156,7 +156,10 @@ public:
     void resetBackground();
 
     // Rendering and heads-up display (Render.cpp).
+    // Draws the frame and shows it.
     void render();
+    // The drawing alone: the window holds the new frame, not yet shown.
+    void drawFrame();
     // What render draws in this state, bottom first: the screen's choice, kept
     // apart from the drawing so that tests can read it.
     std::vector<const sf::Drawable*> frameContents() const;

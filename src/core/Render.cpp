@@ -49,13 +49,18 @@ std::vector<const sf::Drawable*> Game::frameContents() const
 
 void Game::render()
 {
+    drawFrame();
+    window.display();
+}
+
+void Game::drawFrame()
+{
     window.clear(sf::Color(0, 0, 0, 255));
     for (const sf::Drawable* drawable : frameContents())
         window.draw(*drawable);
     // The frame that first finds the clock past a second still shows the text.
     if (titleScreen && blinkClock.getElapsedTime().asSeconds() > 1)
         blinkClock.restart();
-    window.display();
 }
 
 void Game::updateHud()
