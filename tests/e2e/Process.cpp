@@ -101,6 +101,7 @@ bool Process::reap(int options)
     ended = true;
     status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
     cpuTime = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    peakResident = usage.ru_maxrss;
     return true;
 }
 

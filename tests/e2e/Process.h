@@ -13,8 +13,8 @@
 
 // A program started for a test, as a user's shell would start it: its own
 // working directory and environment, standard output and standard error
-// captured in files of its own, and its exit status and CPU time read when it
-// ends. A process still running when the object goes is killed.
+// captured in files of its own, and its exit status, CPU time and peak memory
+// read when it ends. A process still running when the object goes is killed.
 //
 //     Process::Environment environment = Process::inheritedEnvironment();
 //     environment["DISPLAY"] = display.name();
@@ -53,6 +53,8 @@ public:
     int exitStatus() const { return status; }
     // User and system time of the ended process, all its threads together.
     double cpuSeconds() const { return cpuTime; }
+    // The most memory the ended process held resident at once, in kilobytes.
+    long peakResidentKilobytes() const { return peakResident; }
 
     // What the process has written so far.
     std::string standardOutput() const;
@@ -67,4 +69,5 @@ private:
     bool ended = false;
     int status = -1;
     double cpuTime = 0;
+    long peakResident = 0;
 };
