@@ -1,0 +1,91 @@
+#include "BinaryRun.h"
+
+#include "Process.h"
+#include "VirtualDisplay.h"
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr int launches = 5;
+constexpr auto playTime = std::chrono::seconds(20);
+constexpr auto timeBetweenShots = std::chrono::milliseconds(250);
+constexpr auto windowBound = std::chrono::seconds(30);
+
+bool drawn(const sf::Image& frame)
+{
+    const sf::Uint8* pixel = frame.getPixelsPtr();
+    const sf::Uint8* end = pixel + 4u * frame.getSize().x * frame.getSize().y;
+    for (; pixel != end; pixel += 4)
+        if (pixel[0] || pixel[1] || pixel[2])
+            return true;
+    return false;
+}
+
+double secondsSince(Stopwatch::time_point start)
+{
+    return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+// The game on `display`, started at `start`; its window once it shows a frame.
+struct Launch {
+    Launch(VirtualDisplay& display, const std::string& binary)
+        : start(Stopwatch::now()),
+          game(binary, {}, std::filesystem::current_path(), environmentFor(display))
+    {
+        window = display.waitForWindow("Zephyrion", windowBound);
+        if (!window)
+            throw std::runtime_error("the game's window did not come: " + game.standardError());
+        // Read again and again without a pause: a frame read takes a few
+        // milliseconds, which is then the measure's grain.
+        while (!drawn(display.capture(window)))
+            if (Stopwatch::now() - start > windowBound)
+                throw std::runtime_error("the game drew no frame");
+        firstFrame = secondsSince(start);
+    }
+
+    static Process::Environment environmentFor(const VirtualDisplay& display)
+    {
+        Process::Environment environment = Process::inheritedEnvironment();
+        environment["DISPLAY"] = display.name();
+        return environment;
+    }
+
+    Stopwatch::time_point start;
+    Process game;
+    VirtualDisplay::WindowId window = 0;
+    double firstFrame = 0;
+};
+
+} // namespace
+
+void BinaryRun::run()
+{
+    VirtualDisplay display;
+    for (int i = 0; i < launches; ++i) {
+        Launch launch(display, binaryPath);
+        firstFrameSeconds.push_back(launch.firstFrame);
+        display.tap("Escape");
+        launch.game.waitForExit(windowBound);
+    }
+
+    Launch launch(display, binaryPath);
+    display.tap("Return");
+    const Stopwatch::time_point playEnd = Stopwatch::now() + playTime;
+    while (Stopwatch::now() < playEnd) {
+        display.tap("k");
+        std::this_thread::sleep_for(timeBetweenShots);
+    }
+    display.tap("Escape");
+    if (!launch.game.waitForExit(windowBound))
+        throw std::runtime_error("the game did not quit on Escape");
+    playWallSeconds = secondsSince(launch.start);
+    playCpuSeconds = launch.game.cpuSeconds();
+    playPeakKilobytes = launch.game.peakResidentKilobytes();
+    playExitStatus = launch.game.exitStatus();
+}

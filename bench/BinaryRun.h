@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs the real zephyrion binary as a player starts it, at its frame limit,
+// under a private X server, from the current directory: a few launches timed
+// to the first frame on screen, then one game of 20 seconds of play with a
+// shot four times a second, read for its CPU time and peak memory.
+class BinaryRun {
+public:
+    explicit BinaryRun(std::string binary) : binaryPath(std::move(binary)) {}
+
+    void run();
+
+    // From the start of the process to the first frame that is not all black.
+    std::vector<double> firstFrameSeconds;
+    double playCpuSeconds = 0;
+    double playWallSeconds = 0;
+    long playPeakKilobytes = 0;
+    int playExitStatus = -1;
+
+private:
+    std::string binaryPath;
+};

@@ -1,0 +1,146 @@
+#include "LevelRun.h"
+
+#include "Pilot.h"
+
+#include "core/Game.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+double millisecondsBetween(Stopwatch::time_point from, Stopwatch::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+constexpr int titleIterations = 60;
+constexpr int bossFrame = 6100;
+constexpr int bossFramesAtLeast = 1800;
+constexpr double bossSecondsAtLeast = 30;
+
+struct PhaseStart {
+    int frame;
+    const char* name;
+};
+
+// The stretches of the level by what its script sends, from their first frame.
+constexpr PhaseStart phaseStarts[] = {
+    {1, "waves"},     {2000, "cannons"}, {2550, "bombers"},   {3000, "waves"},
+    {3650, "bombers"}, {3900, "cannons"}, {4080, "eye walls"}, {bossFrame, "boss"},
+};
+
+const char* phaseOf(const Game& game)
+{
+    if (game.titleScreen)
+        return "title";
+    if (game.levelIntro || game.frameCount < phaseStarts[0].frame)
+        return "intro";
+    const char* phase = phaseStarts[0].name;
+    for (const PhaseStart& start : phaseStarts)
+        if (game.frameCount >= start.frame)
+            phase = start.name;
+    return phase;
+}
+
+sf::Event enterKey()
+{
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = sf::Event::KeyEvent{sf::Keyboard::Enter, false, false, false, false};
+    return event;
+}
+
+// Sends standard output to /dev/null for its lifetime: a run prints a word for
+// every hit and every explosion, which would bury the report.
+class MutedStandardOutput {
+public:
+    MutedStandardOutput() : saved(dup(STDOUT_FILENO))
+    {
+        std::fflush(stdout);
+        const int sink = open("/dev/null", O_WRONLY);
+        dup2(sink, STDOUT_FILENO);
+        close(sink);
+    }
+
+    ~MutedStandardOutput()
+    {
+        std::fflush(stdout);
+        dup2(saved, STDOUT_FILENO);
+        close(saved);
+    }
+
+    MutedStandardOutput(const MutedStandardOutput&) = delete;
+    MutedStandardOutput& operator=(const MutedStandardOutput&) = delete;
+
+private:
+    int saved;
+};
+
+} // namespace
+
+void LevelRun::play()
+{
+    const MutedStandardOutput muted;
+    Game game;
+    game.window.setFramerateLimit(0);
+    Pilot pilot;
+
+    const Stopwatch::time_point runStart = Stopwatch::now();
+    Stopwatch::time_point bossStart;
+    bool wasDying = false;
+    for (int iteration = 0;; ++iteration) {
+        std::vector<sf::Event> keys;
+        if (game.titleScreen && iteration == titleIterations)
+            keys.push_back(enterKey());
+        else if (!game.titleScreen)
+            keys = pilot.nextKeys(game);
+
+        // The keys stand for the window's events of the iteration before.
+        const Stopwatch::time_point start = Stopwatch::now();
+        for (const sf::Event& key : keys)
+            game.handleEvent(key);
+        if (game.logicRuns())
+            game.runLogicFrame();
+        const Stopwatch::time_point logicEnd = Stopwatch::now();
+        game.drawFrame();
+        const Stopwatch::time_point drawingEnd = Stopwatch::now();
+        game.window.display();
+        const Stopwatch::time_point displayEnd = Stopwatch::now();
+
+        const std::size_t drawables = game.frameContents().size();
+        const std::size_t textureLoads = game.pendingEntities.size();
+        const std::string phase = phaseOf(game);
+
+        const Stopwatch::time_point finishStart = Stopwatch::now();
+        game.finishIteration();
+        const Stopwatch::time_point end = Stopwatch::now();
+
+        const double logic = millisecondsBetween(start, logicEnd) + millisecondsBetween(finishStart, end);
+        const double drawing = millisecondsBetween(logicEnd, drawingEnd);
+        const double display = millisecondsBetween(drawingEnd, displayEnd);
+        frames.push_back({iteration, game.frameCount, phase, logic, drawing, display, logic + drawing + display,
+                          drawables, textureLoads});
+
+        if (game.playerDying && !wasDying)
+            incidents.push_back("the ship was hit at frame " + std::to_string(game.frameCount) + " (" + phase
+                                + "), " + std::to_string(game.player->hp) + " lives left");
+        wasDying = game.playerDying;
+        if (game.gameOver || game.bossDefeated) {
+            incidents.push_back(std::string("the run ended early at frame ") + std::to_string(game.frameCount)
+                                + (game.gameOver ? ": game over" : ": the boss fell"));
+            break;
+        }
+        if (game.frameCount == bossFrame && bossStart == Stopwatch::time_point())
+            bossStart = end;
+        if (game.frameCount >= bossFrame + bossFramesAtLeast
+            && std::chrono::duration<double>(end - bossStart).count() >= bossSecondsAtLeast)
+            break;
+    }
+    seconds = std::chrono::duration<double>(Stopwatch::now() - runStart).count();
+}

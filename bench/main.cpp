@@ -1,0 +1,83 @@
+// bench: what the game costs on this machine. From the repository root, under
+// an X server with software OpenGL:
+//   bench [level]   plays the whole level in-process, frame limit lifted, and
+//                   prints the cost of every phase and the slowest frames
+//   bench binary [path]
+//                   runs the real binary (this build's, or the one at path)
+//                   at its frame limit and prints its launch time to the
+//                   first frame, CPU time and peak memory
+#include "BinaryRun.h"
+#include "FrameReport.h"
+#include "LevelRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+namespace {
+
+const char* environmentValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "(unset)";
+}
+
+void printConditions()
+{
+    std::printf("GALLIUM_DRIVER=%s LIBGL_ALWAYS_SOFTWARE=%s ALSOFT_DRIVERS=%s\n", environmentValue("GALLIUM_DRIVER"),
+                environmentValue("LIBGL_ALWAYS_SOFTWARE"), environmentValue("ALSOFT_DRIVERS"));
+}
+
+int playLevel()
+{
+    LevelRun run;
+    run.play();
+    printConditions();
+    std::printf("the level in-process, frame limit lifted: %zu iterations in %.1f s\n", run.frames.size(),
+                run.seconds);
+    printFrameReport(stdout, run.frames);
+    std::printf("\n");
+    if (run.incidents.empty())
+        std::printf("the ship was never hit\n");
+    for (const std::string& incident : run.incidents)
+        std::printf("%s\n", incident.c_str());
+    return 0;
+}
+
+int runBinary(const std::string& binary)
+{
+    BinaryRun run(binary);
+    run.run();
+    printConditions();
+    std::vector<double> sorted = run.firstFrameSeconds;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("launch to first drawn frame (s):");
+    for (double seconds : run.firstFrameSeconds)
+        std::printf(" %.3f", seconds);
+    std::printf("; median %.3f\n", sorted[sorted.size() / 2]);
+    std::printf("a game of 20 s of play at the frame limit: %.1f CPU s (user + system) over %.1f s from launch "
+                "to exit, peak resident memory %.1f MiB, exit status %d\n",
+                run.playCpuSeconds, run.playWallSeconds, static_cast<double>(run.playPeakKilobytes) / 1024,
+                run.playExitStatus);
+    return run.playExitStatus == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "level";
+    try {
+        if (mode == "level")
+            return playLevel();
+        if (mode == "binary")
+            return runBinary(argc > 2 ? argv[2] : ZEPHYRION_BINARY);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench: %s\n", error.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: bench [level | binary [path]]\n");
+    return 2;
+}
