@@ -2,6 +2,14 @@
 #include "ScreenStates.h"
 #include "TestHelpers.h"
 
+#include "enemies/BossAries.h"
+#include "enemies/EBossBullet.h"
+#include "enemies/EntityBoom.h"
+#include "enemies/Eeye.h"
+#include "entities/BEnemy.h"
+#include "entities/BSimple.h"
+#include "entities/PEnergyShield.h"
+#include "entities/PULaser.h"
 #include "entities/Player.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -230,5 +238,101 @@ TEST_F(Render, TheFrameIsClearedToBlackThenDrawnWithThePauseOverlayOnTop)
 
         EXPECT_EQ(pixelAt(*game, 524, 200), sf::Color(c.level, c.level, c.level));
         EXPECT_EQ(pixelAt(*game, 100, 400), sf::Color::Black);
+    }
+}
+
+namespace {
+
+// Every drawable of the frame drawn the plain way, with the default render
+// states, over the clear: what the frame must look like.
+sf::Image plainFrame(Game& game)
+{
+    game.window.clear(sf::Color(0, 0, 0, 255));
+    for (const sf::Drawable* drawable : game.frameContents())
+        game.window.draw(*drawable);
+    return windowImage(game);
+}
+
+// The pixels where two frames differ, and the first of them.
+std::string differences(const sf::Image& expected, const sf::Image& actual)
+{
+    if (expected.getSize() != actual.getSize())
+        return "frames of different sizes";
+    int count = 0;
+    std::string first;
+    for (unsigned y = 0; y < expected.getSize().y; ++y) {
+        for (unsigned x = 0; x < expected.getSize().x; ++x) {
+            const sf::Color a = expected.getPixel(x, y);
+            const sf::Color b = actual.getPixel(x, y);
+            if (a == b)
+                continue;
+            if (count++ == 0)
+                first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + "): ("
+                      + std::to_string(a.r) + ", " + std::to_string(a.g) + ", " + std::to_string(a.b) + ", "
+                      + std::to_string(a.a) + ") drawn as (" + std::to_string(b.r) + ", " + std::to_string(b.g)
+                      + ", " + std::to_string(b.b) + ", " + std::to_string(b.a) + ")";
+        }
+    }
+    return count == 0 ? "" : std::to_string(count) + " pixels differ," + first;
+}
+
+// A busy frame: the layers scrolled to half pixels, one copy of the top layer
+// just below the window; eyes in a wall row, beyond each edge, exactly
+// touching the top and one damaged; turned boss bullets across the edges, the
+// boss coming in, shots, an explosion, a pickup, a shield and the ship.
+void buildBusyScene(Game& game)
+{
+    game.bg1Sprite.setPosition(0, 300.5f);
+    game.bg1SpriteNext.setPosition(0, -659.5f);
+    game.bg2Sprite.setPosition(0, 960);
+    game.bg2SpriteNext.setPosition(0, 0);
+
+    auto placed = [&game](DynamicEntity* entity, float x, float y) {
+        entity->x = x;
+        entity->y = y;
+        addEntity(game, entity)->update();
+    };
+    for (int column = 0; column <= 16; ++column)
+        if (column != 7)
+            placed(new Eeye(column * 64), static_cast<float>(column * 64), 398);
+    const sf::Vector2f edges[] = {{1024, 500}, {-64, 500}, {300, 960}, {300, -66}, {500, -65.5f}, {-63.5f, 700}};
+    for (const sf::Vector2f at : edges)
+        placed(new Eeye(0), at.x, at.y - 2);
+    DynamicEntity* damaged = new Eeye(0);
+    damaged->hp = 99;
+    placed(damaged, 700, 620);
+    for (int i = 0; i < 24; ++i)
+        placed(new EBossBullet(0, 0, 0, 0), static_cast<float>(i * 45 - 40), static_cast<float>(i % 3 == 0 ? -40 : 900 + i));
+    placed(new BossAries(), 100, -99);
+    placed(new BSimple(0, 0, 0), 512, 700);
+    placed(new BEnemy(0, 0, 0, 0), 640, 300);
+    placed(new EntityBoom(0, 0, false), 256, 256);
+    placed(new PULaser(0, 0, 1), 800, 800);
+    placed(new PEnergyShield(), 450, 760);
+    game.player->setX(480);
+    game.player->setY(800);
+    game.player->update();
+}
+
+} // namespace
+
+TEST_F(Render, EveryShortcutDrawsTheSamePixelsAsThePlainWay)
+{
+    struct Case {
+        Screen screen;
+        bool debugView;
+    };
+    const Case cases[] = {{Play, false}, {Paused, false}, {Play, true}, {Dying, false}, {Title, false}};
+    buildBusyScene(*game);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(screenSetups[c.screen].name) + (c.debugView ? ", debug view" : ""));
+        enterScreen(*game, c.screen);
+        game->drawSprites = !c.debugView;
+        game->debugOverlay = c.debugView;
+
+        const sf::Image expected = plainFrame(*game);
+        game->drawFrame();
+
+        EXPECT_EQ(differences(expected, windowImage(*game)), "");
     }
 }
