@@ -56,8 +56,13 @@ void Game::render()
 void Game::drawFrame()
 {
     window.clear(sf::Color(0, 0, 0, 255));
-    for (const sf::Drawable* drawable : frameContents())
-        window.draw(*drawable);
+    for (const sf::Drawable* drawable : frameContents()) {
+        // The bottom layer's picture is opaque all over (a test holds it to
+        // that), so blending it gives the pixels it gives without: skipping
+        // the blend spares the software renderer a window's worth of reads.
+        const bool bottomLayer = drawable == &bg1Sprite || drawable == &bg1SpriteNext;
+        window.draw(*drawable, bottomLayer ? sf::RenderStates(sf::BlendNone) : sf::RenderStates::Default);
+    }
     // The frame that first finds the clock past a second still shows the text.
     if (titleScreen && blinkClock.getElapsedTime().asSeconds() > 1)
         blinkClock.restart();

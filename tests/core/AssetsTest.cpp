@@ -75,6 +75,19 @@ TEST_F(Assets, SpritesShowTheirWholePictureScaledAndPlaced)
     EXPECT_EQ(game->pauseOverlay.getFillColor(), sf::Color(0, 0, 0, 180));
 }
 
+// The renderer draws the bottom layer without blending, which gives the same
+// pixels only over a picture without a single see-through pixel.
+TEST_F(Assets, TheBottomBackgroundLayerIsOpaqueEverywhere)
+{
+    const sf::Image picture = game->bg1Texture.copyToImage();
+    ASSERT_GT(picture.getSize().x * picture.getSize().y, 0u);
+    unsigned seeThrough = 0;
+    for (unsigned y = 0; y < picture.getSize().y; ++y)
+        for (unsigned x = 0; x < picture.getSize().x; ++x)
+            seeThrough += picture.getPixel(x, y).a != 255;
+    EXPECT_EQ(seeThrough, 0u);
+}
+
 TEST_F(Assets, IntroPlaysOnceWhileTheLevelAndBossTracksAreSetToLoop)
 {
     EXPECT_EQ(game->introMusic.getStatus(), sf::Music::Playing);
