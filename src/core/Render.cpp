@@ -5,6 +5,18 @@
 
 #include <string>
 
+namespace {
+
+// A sprite wholly outside the view adds no pixel to the frame: the renderer
+// need not be given it.
+bool outsideView(const sf::Drawable& drawable, const sf::FloatRect& visible)
+{
+    const auto* sprite = dynamic_cast<const sf::Sprite*>(&drawable);
+    return sprite && !sprite->getGlobalBounds().intersects(visible);
+}
+
+} // namespace
+
 std::vector<const sf::Drawable*> Game::frameContents() const
 {
     std::vector<const sf::Drawable*> contents;
@@ -56,7 +68,11 @@ void Game::render()
 void Game::drawFrame()
 {
     window.clear(sf::Color(0, 0, 0, 255));
+    const sf::View& view = window.getView();
+    const sf::FloatRect visible(view.getCenter() - view.getSize() / 2.0f, view.getSize());
     for (const sf::Drawable* drawable : frameContents()) {
+        if (outsideView(*drawable, visible))
+            continue;
         // The bottom layer's picture is opaque all over (a test holds it to
         // that), so blending it gives the pixels it gives without: skipping
         // the blend spares the software renderer a window's worth of reads.
