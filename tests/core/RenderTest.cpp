@@ -276,17 +276,31 @@ std::string differences(const sf::Image& expected, const sf::Image& actual)
     return count == 0 ? "" : std::to_string(count) + " pixels differ," + first;
 }
 
-// A busy frame: the layers scrolled to half pixels, one copy of the top layer
-// just below the window; eyes in a wall row, beyond each edge, exactly
-// touching the top and one damaged; turned boss bullets across the edges, the
-// boss coming in, shots, an explosion, a pickup, a shield and the ship.
+// Where the four background copies stand: bg1Sprite, bg1SpriteNext, bg2Sprite, bg2SpriteNext.
+struct LayerPlaces {
+    const char* name;
+    float places[4];
+};
+
+const LayerPlaces layerPlaces[] = {
+    // The bottom layer moves by half pixels, the top one by whole pixels.
+    {"layers as the level scrolls them", {300.5f, -659.5f, 420, -540}},
+    {"a copy just below the window, the top layer at half pixels", {960, 0, -0.5f, 959.5f}},
+    {"the layers where a level starts", {0, -960, 0, -960}},
+};
+
+void placeLayers(Game& game, const LayerPlaces& layers)
+{
+    sf::Sprite* const copies[] = {&game.bg1Sprite, &game.bg1SpriteNext, &game.bg2Sprite, &game.bg2SpriteNext};
+    for (int i = 0; i < 4; ++i)
+        copies[i]->setPosition(0, layers.places[i]);
+}
+
+// A busy frame: eyes in a wall row, beyond each edge, exactly touching the top
+// and one damaged; turned boss bullets across the edges, the boss coming in,
+// shots, an explosion, a pickup, a shield and the ship.
 void buildBusyScene(Game& game)
 {
-    game.bg1Sprite.setPosition(0, 300.5f);
-    game.bg1SpriteNext.setPosition(0, -659.5f);
-    game.bg2Sprite.setPosition(0, 960);
-    game.bg2SpriteNext.setPosition(0, 0);
-
     auto placed = [&game](DynamicEntity* entity, float x, float y) {
         entity->x = x;
         entity->y = y;
@@ -321,18 +335,29 @@ TEST_F(Render, EveryShortcutDrawsTheSamePixelsAsThePlainWay)
     struct Case {
         Screen screen;
         bool debugView;
+        const LayerPlaces& layers;
     };
-    const Case cases[] = {{Play, false}, {Paused, false}, {Play, true}, {Dying, false}, {Title, false}};
-    buildBusyScene(*game);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(screenSetups[c.screen].name) + (c.debugView ? ", debug view" : ""));
-        enterScreen(*game, c.screen);
-        game->drawSprites = !c.debugView;
-        game->debugOverlay = c.debugView;
+    const Case cases[] = {
+        {Play, false, layerPlaces[0]}, {Play, false, layerPlaces[1]}, {Play, false, layerPlaces[2]},
+        {Paused, false, layerPlaces[0]}, {Play, true, layerPlaces[1]}, {Dying, false, layerPlaces[0]},
+        {Title, false, layerPlaces[0]},
+    };
+    // First the layers alone, where nothing hides a pixel of theirs.
+    for (const bool busy : {false, true}) {
+        if (busy)
+            buildBusyScene(*game);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(busy ? "busy " : "empty ") + screenSetups[c.screen].name
+                         + (c.debugView ? ", debug view, " : ", ") + c.layers.name);
+            enterScreen(*game, c.screen);
+            game->drawSprites = !c.debugView;
+            game->debugOverlay = c.debugView;
+            placeLayers(*game, c.layers);
 
-        const sf::Image expected = plainFrame(*game);
-        game->drawFrame();
+            const sf::Image expected = plainFrame(*game);
+            game->drawFrame();
 
-        EXPECT_EQ(differences(expected, windowImage(*game)), "");
+            EXPECT_EQ(differences(expected, windowImage(*game)), "");
+        }
     }
 }
