@@ -73,11 +73,12 @@ void Game::drawFrame()
     for (const sf::Drawable* drawable : frameContents()) {
         if (outsideView(*drawable, visible))
             continue;
-        // The bottom layer's picture is opaque all over (a test holds it to
-        // that), so blending it gives the pixels it gives without: skipping
-        // the blend spares the software renderer a window's worth of reads.
-        const bool bottomLayer = drawable == &bg1Sprite || drawable == &bg1SpriteNext;
-        window.draw(*drawable, bottomLayer ? sf::RenderStates(sf::BlendNone) : sf::RenderStates::Default);
+        // The title's and the bottom layer's pictures are opaque all over (a
+        // test holds them to that), so blending them gives the pixels that
+        // copying gives: without the blend the software renderer reads
+        // nothing of the window under them.
+        const bool opaque = drawable == &titleSprite || drawable == &bg1Sprite || drawable == &bg1SpriteNext;
+        window.draw(*drawable, opaque ? sf::RenderStates(sf::BlendNone) : sf::RenderStates::Default);
     }
     // The frame that first finds the clock past a second still shows the text.
     if (titleScreen && blinkClock.getElapsedTime().asSeconds() > 1)

@@ -75,17 +75,19 @@ TEST_F(Assets, SpritesShowTheirWholePictureScaledAndPlaced)
     EXPECT_EQ(game->pauseOverlay.getFillColor(), sf::Color(0, 0, 0, 180));
 }
 
-// The renderer draws the bottom layer without blending, which gives the same
-// pixels only over a picture without a single see-through pixel.
-TEST_F(Assets, TheBottomBackgroundLayerIsOpaqueEverywhere)
+// The renderer draws the title and the bottom layer without blending, which
+// gives the same pixels only for a picture without a single see-through pixel.
+TEST_F(Assets, TheTitleAndTheBottomBackgroundLayerAreOpaqueEverywhere)
 {
-    const sf::Image picture = game->bg1Texture.copyToImage();
-    ASSERT_GT(picture.getSize().x * picture.getSize().y, 0u);
-    unsigned seeThrough = 0;
-    for (unsigned y = 0; y < picture.getSize().y; ++y)
-        for (unsigned x = 0; x < picture.getSize().x; ++x)
-            seeThrough += picture.getPixel(x, y).a != 255;
-    EXPECT_EQ(seeThrough, 0u);
+    for (const sf::Texture* texture : {&game->titleTexture, &game->bg1Texture}) {
+        const sf::Image picture = texture->copyToImage();
+        ASSERT_GT(picture.getSize().x * picture.getSize().y, 0u);
+        unsigned seeThrough = 0;
+        for (unsigned y = 0; y < picture.getSize().y; ++y)
+            for (unsigned x = 0; x < picture.getSize().x; ++x)
+                seeThrough += picture.getPixel(x, y).a != 255;
+        EXPECT_EQ(seeThrough, 0u);
+    }
 }
 
 TEST_F(Assets, IntroPlaysOnceWhileTheLevelAndBossTracksAreSetToLoop)
