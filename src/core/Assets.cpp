@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -22,6 +23,27 @@ void loadPicture(sf::Texture& texture, const char* path, const char* failureMess
 {
     if (!texture.loadFromFile(path, sf::IntRect()))
         std::printf("%s", failureMessage);
+}
+
+// The square cells of `picture`, `size` pixels a side, that hold a pixel not
+// wholly transparent, row by row.
+std::vector<sf::IntRect> visibleCells(const sf::Image& picture, int size)
+{
+    const auto width = static_cast<int>(picture.getSize().x);
+    const auto height = static_cast<int>(picture.getSize().y);
+    std::vector<sf::IntRect> cells;
+    for (int top = 0; top < height; top += size) {
+        for (int left = 0; left < width; left += size) {
+            const sf::IntRect cell(left, top, std::min(size, width - left), std::min(size, height - top));
+            bool shows = false;
+            for (int y = cell.top; y < cell.top + cell.height && !shows; ++y)
+                for (int x = cell.left; x < cell.left + cell.width && !shows; ++x)
+                    shows = picture.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a != 0;
+            if (shows)
+                cells.push_back(cell);
+        }
+    }
+    return cells;
 }
 
 void setUpSprite(sf::Sprite& sprite, const sf::Texture& texture, float scale, float x, float y)
@@ -72,6 +94,9 @@ void Game::loadAssets()
     setUpSprite(bg1SpriteNext, bg1Texture, 4, 0, -960);
     setUpSprite(bg2Sprite, bg2Texture, 4, 0, 0);
     setUpSprite(bg2SpriteNext, bg2Texture, 4, 0, -960);
+    // The top layer is a few stars on a transparent picture: a cell of 4
+    // pixels, 16 in the window, keeps what is drawn of it to a few percent.
+    bg2VisibleCells = visibleCells(bg2Texture.copyToImage(), 4);
 
     pauseOverlay.setSize(sf::Vector2f(1024, 960));
     pauseOverlay.setPosition(0, 0);

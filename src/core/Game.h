@@ -83,6 +83,9 @@ public:
     sf::Sprite bg2Sprite;
     sf::Sprite bg2SpriteNext;
     sf::Texture bg2Texture;
+    // The cells of the top layer's picture that hold a pixel that shows; the
+    // rest is wholly transparent (Render.cpp draws the layer by these).
+    std::vector<sf::IntRect> bg2VisibleCells;
     sf::Sprite titleSprite;
     sf::Texture titleTexture;
     sf::Sprite lifeIcon;

@@ -3,6 +3,9 @@
 #include "entities/DynamicEntity.h"
 #include "entities/Player.h"
 
+#include <SFML/Graphics/VertexArray.hpp>
+
+#include <cmath>
 #include <string>
 
 namespace {
@@ -13,6 +16,41 @@ bool outsideView(const sf::Drawable& drawable, const sf::FloatRect& visible)
 {
     const auto* sprite = dynamic_cast<const sf::Sprite*>(&drawable);
     return sprite && !sprite->getGlobalBounds().intersects(visible);
+}
+
+// On whole pixels, and at a whole number of pixels per texel (4), every pixel
+// centre lies strictly inside a texel, never on an edge between two, where
+// the arithmetic of another draw call might pick the other texel.
+bool onWholePixels(const sf::Sprite& sprite)
+{
+    const sf::Vector2f at = sprite.getPosition();
+    return std::floor(at.x) == at.x && std::floor(at.y) == at.y;
+}
+
+// Draws a sprite that shows its whole picture by the given cells of the
+// picture alone, in one call: the rest is wholly transparent, and blending it
+// would leave every pixel beneath as it was. Off whole pixels it is drawn whole.
+void drawCells(sf::RenderTarget& target, const sf::Sprite& sprite, const std::vector<sf::IntRect>& cells,
+               const sf::FloatRect& visible)
+{
+    if (!sprite.getTexture() || !onWholePixels(sprite)) {
+        target.draw(sprite);
+        return;
+    }
+    const sf::Transform& transform = sprite.getTransform();
+    sf::VertexArray pieces(sf::Triangles);
+    for (const sf::IntRect& cell : cells) {
+        const sf::FloatRect area(cell);
+        if (!transform.transformRect(area).intersects(visible))
+            continue;
+        const float left = area.left, top = area.top, right = left + area.width, bottom = top + area.height;
+        // The picture is shown whole, so a point of the sprite is also its texture coordinate.
+        for (const sf::Vector2f corner : {sf::Vector2f(left, top), sf::Vector2f(right, top), sf::Vector2f(left, bottom),
+                                          sf::Vector2f(left, bottom), sf::Vector2f(right, top),
+                                          sf::Vector2f(right, bottom)})
+            pieces.append(sf::Vertex(transform.transformPoint(corner), sprite.getColor(), corner));
+    }
+    target.draw(pieces, sf::RenderStates(sprite.getTexture()));
 }
 
 } // namespace
@@ -78,7 +116,12 @@ void Game::drawFrame()
         // copying gives: without the blend the software renderer reads
         // nothing of the window under them.
         const bool opaque = drawable == &titleSprite || drawable == &bg1Sprite || drawable == &bg1SpriteNext;
-        window.draw(*drawable, opaque ? sf::RenderStates(sf::BlendNone) : sf::RenderStates::Default);
+        if (opaque)
+            window.draw(*drawable, sf::BlendNone);
+        else if (drawable == &bg2Sprite || drawable == &bg2SpriteNext)
+            drawCells(window, *static_cast<const sf::Sprite*>(drawable), bg2VisibleCells, visible);
+        else
+            window.draw(*drawable);
     }
     // The frame that first finds the clock past a second still shows the text.
     if (titleScreen && blinkClock.getElapsedTime().asSeconds() > 1)

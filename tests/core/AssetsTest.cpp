@@ -90,6 +90,26 @@ TEST_F(Assets, TheTitleAndTheBottomBackgroundLayerAreOpaqueEverywhere)
     }
 }
 
+TEST_F(Assets, TheTopLayersVisibleCellsHoldEveryPixelOfItsPictureThatShows)
+{
+    const sf::Image picture = game->bg2Texture.copyToImage();
+    std::vector<bool> covered(picture.getSize().x * picture.getSize().y, false);
+    for (const sf::IntRect& cell : game->bg2VisibleCells)
+        for (int y = cell.top; y < cell.top + cell.height; ++y)
+            for (int x = cell.left; x < cell.left + cell.width; ++x)
+                covered[static_cast<std::size_t>(y) * picture.getSize().x + static_cast<std::size_t>(x)] = true;
+    unsigned showingOutside = 0, showing = 0;
+    for (unsigned y = 0; y < picture.getSize().y; ++y) {
+        for (unsigned x = 0; x < picture.getSize().x; ++x) {
+            const bool shows = picture.getPixel(x, y).a != 0;
+            showing += shows;
+            showingOutside += shows && !covered[y * picture.getSize().x + x];
+        }
+    }
+    ASSERT_GT(showing, 0u);
+    EXPECT_EQ(showingOutside, 0u);
+}
+
 TEST_F(Assets, IntroPlaysOnceWhileTheLevelAndBossTracksAreSetToLoop)
 {
     EXPECT_EQ(game->introMusic.getStatus(), sf::Music::Playing);
