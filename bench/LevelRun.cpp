@@ -19,6 +19,7 @@ double millisecondsBetween(Stopwatch::time_point from, Stopwatch::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+// The title for a second at least, long enough for the blink to show "Press Start".
 constexpr int titleIterations = 60;
 constexpr int bossFrame = 6100;
 constexpr int bossFramesAtLeast = 1800;
@@ -96,7 +97,8 @@ void LevelRun::play()
     bool wasDying = false;
     for (int iteration = 0;; ++iteration) {
         std::vector<sf::Event> keys;
-        if (game.titleScreen && iteration == titleIterations)
+        if (game.titleScreen && iteration >= titleIterations
+            && Stopwatch::now() - runStart >= std::chrono::seconds(1))
             keys.push_back(enterKey());
         else if (!game.titleScreen)
             keys = pilot.nextKeys(game);

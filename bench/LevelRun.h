@@ -6,9 +6,9 @@
 #include <vector>
 
 // Plays the whole level in the real game, in this process and its window, with
-// the frame limit lifted: the title for a second, Enter, the level intro, the
-// waves, cannons, bombers and eye walls, and the boss for at least 30 seconds
-// and 1800 frames, a pilot at the keys. Times every iteration.
+// the frame limit lifted: the title for a second and 60 frames, Enter, the
+// level intro, the waves, cannons, bombers and eye walls, and the boss for at
+// least 30 seconds and 1800 frames, a pilot at the keys. Times every iteration.
 class LevelRun {
 public:
     // Plays; the game's own words on standard output are dropped meanwhile.

@@ -62,20 +62,18 @@ const DynamicEntity* bossOf(const Game& game)
     return list == game.entitiesByTag.end() || list->second.empty() ? nullptr : list->second.front();
 }
 
-// The x of the ship's circle in the middle of the widest way between the eyes
-// of the wall rows about to pass the ship's circle, at `shipCentreY`; none
-// when no row is near.
-std::optional<float> wallOpening(const Game& game, float shipCentreY, float shipRadius)
+// The x of the ship's circle in the middle of the widest way between the
+// eyes whose circles stand between `top` and `bottom`; none without such eyes
+// or without a way between them.
+std::optional<float> widestWay(const Game& game, float top, float bottom, float shipRadius)
 {
-    std::vector<const DynamicEntity*> near;
+    std::vector<const DynamicEntity*> rows;
     for (const DynamicEntity* entity : game.entities) {
-        if (entity->tag != "enemy" || entity->kind != Eye)
-            continue;
-        const float rise = entity->hitbox.getPosition().y - shipCentreY;
-        if (rise > -120 && rise < 60)
-            near.push_back(entity);
+        const float y = entity->hitbox.getPosition().y;
+        if (entity->tag == "enemy" && entity->kind == Eye && y > top && y < bottom)
+            rows.push_back(entity);
     }
-    if (near.empty())
+    if (rows.empty())
         return std::nullopt;
 
     constexpr float sampleStep = 4;
@@ -83,7 +81,7 @@ std::optional<float> wallOpening(const Game& game, float shipCentreY, float ship
     bool inRun = false;
     for (float x = 0; x <= windowWidth; x += sampleStep) {
         bool blocked = false;
-        for (const DynamicEntity* eye : near)
+        for (const DynamicEntity* eye : rows)
             blocked = blocked
                 || std::abs(eye->hitbox.getPosition().x - x) < eye->hitbox.getRadius() + shipRadius + margin;
         if (!blocked && !inRun)
@@ -97,6 +95,18 @@ std::optional<float> wallOpening(const Game& game, float shipCentreY, float ship
     if (bestLength < 0)
         return std::nullopt;
     return bestStart + bestLength / 2;
+}
+
+// Where the ship's circle should be in an eye wall: in the way that stays
+// open the farthest up the wall, so that the ship is there before a turn of
+// the corridor comes down to it; none outside the walls.
+std::optional<float> wallOpening(const Game& game, float shipCentreY, float shipRadius)
+{
+    constexpr float below = 60;
+    for (const float above : {300.0f, 240.0f, 180.0f, 120.0f, 60.0f})
+        if (const std::optional<float> way = widestWay(game, shipCentreY - above, shipCentreY + below, shipRadius))
+            return way;
+    return std::nullopt;
 }
 
 } // namespace
