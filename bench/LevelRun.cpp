@@ -1,5 +1,6 @@
 #include "LevelRun.h"
 
+#include "KeyEvent.h"
 #include "Pilot.h"
 
 #include "core/Game.h"
@@ -49,14 +50,6 @@ const char* phaseOf(const Game& game)
     return phase;
 }
 
-sf::Event enterKey()
-{
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = sf::Event::KeyEvent{sf::Keyboard::Enter, false, false, false, false};
-    return event;
-}
-
 // Sends standard output to /dev/null for its lifetime: a run prints a word for
 // every hit and every explosion, which would bury the report.
 class MutedStandardOutput {
@@ -99,7 +92,7 @@ void LevelRun::play()
         std::vector<sf::Event> keys;
         if (game.titleScreen && iteration >= titleIterations
             && Stopwatch::now() - runStart >= std::chrono::seconds(1))
-            keys.push_back(enterKey());
+            keys.push_back(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Enter));
         else if (!game.titleScreen)
             keys = pilot.nextKeys(game);
 

@@ -1,5 +1,7 @@
 #include "Pilot.h"
 
+#include "KeyEvent.h"
+
 #include "enemies/EnemyKind.h"
 #include "entities/DynamicEntity.h"
 
@@ -32,14 +34,6 @@ const sf::Vector2f bossBodyOffset(120, 120);
 float length(sf::Vector2f v)
 {
     return std::hypot(v.x, v.y);
-}
-
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = type;
-    event.key = sf::Event::KeyEvent{key, false, false, false, false};
-    return event;
 }
 
 // One frame of the ship's movement with the keys of `direction` held.
