@@ -7,16 +7,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
 namespace {
 
 constexpr int lookAhead = 60;
-constexpr int shortHold = 10;
+// How long a plan waits before it presses its keys, and how long it holds them.
+constexpr int waits[] = {0, 8, 16, 24};
+constexpr int holds[] = {5, 10, 20, 30, 45, lookAhead};
 constexpr int framesBetweenShots = 6;
 // Room kept between the ship's circle and a threat's, over the game's own reach.
-constexpr float margin = 6;
+constexpr float margin = 2;
 // A hit this close raises the shield, if there is a charge.
 constexpr int shieldWarning = 6;
 // Below this the boss would soon fall, and the run with it.
@@ -56,51 +59,69 @@ const DynamicEntity* bossOf(const Game& game)
     return list == game.entitiesByTag.end() || list->second.empty() ? nullptr : list->second.front();
 }
 
-// The x of the ship's circle in the middle of the widest way between the
-// eyes whose circles stand between `top` and `bottom`; none without such eyes
-// or without a way between them.
-std::optional<float> widestWay(const Game& game, float top, float bottom, float shipRadius)
+// A span of x where the ship's circle clears every eye of a wall row.
+struct Span {
+    float left;
+    float right;
+};
+
+// The spans of one wall row, given the x of its eyes' circles, left to right.
+std::vector<Span> openSpans(std::vector<float> eyesX, float reach)
 {
-    std::vector<const DynamicEntity*> rows;
+    std::sort(eyesX.begin(), eyesX.end());
+    std::vector<Span> spans;
+    float from = -reach;
+    for (const float x : eyesX) {
+        if (x - reach > from)
+            spans.push_back({from, x - reach});
+        from = std::max(from, x + reach);
+    }
+    spans.push_back({from, windowWidth + reach});
+    return spans;
+}
+
+// Where the ship's circle should be in an eye wall, none outside the walls.
+// The rows yet to come down to the ship are taken from the nearest up (a row
+// that has sunk past the ship's middle no longer holds it: the look-ahead
+// steers round its last eyes): each one's
+// opening narrows the span that keeps the ship clear of all the nearer ones,
+// and where the corridor turns so far that a row's opening lies beside that
+// span, the ship waits at the span's end on that side, ready to move over as
+// soon as the nearer rows let it.
+std::optional<float> wallOpening(const Game& game, float shipCentreY, float shipRadius)
+{
+    constexpr float lookUp = 300;
+    // Eyes of a row share one y exactly: the row comes in and sinks as one.
+    std::map<float, std::vector<float>, std::greater<float>> rows;
+    float reach = 0;
     for (const DynamicEntity* entity : game.entities) {
-        const float y = entity->hitbox.getPosition().y;
-        if (entity->tag == "enemy" && entity->kind == Eye && y > top && y < bottom)
-            rows.push_back(entity);
+        if (entity->tag != "enemy" || entity->kind != Eye)
+            continue;
+        const sf::Vector2f at = entity->hitbox.getPosition();
+        reach = entity->hitbox.getRadius() + shipRadius + margin;
+        if (at.y > shipCentreY - lookUp && at.y < shipCentreY)
+            rows[at.y].push_back(at.x);
     }
     if (rows.empty())
         return std::nullopt;
 
-    constexpr float sampleStep = 4;
-    float runStart = 0, bestStart = 0, bestLength = -1;
-    bool inRun = false;
-    for (float x = 0; x <= windowWidth; x += sampleStep) {
-        bool blocked = false;
-        for (const DynamicEntity* eye : rows)
-            blocked = blocked
-                || std::abs(eye->hitbox.getPosition().x - x) < eye->hitbox.getRadius() + shipRadius + margin;
-        if (!blocked && !inRun)
-            runStart = x;
-        inRun = !blocked;
-        if (inRun && x - runStart > bestLength) {
-            bestLength = x - runStart;
-            bestStart = runStart;
+    Span allowed{0, windowWidth};
+    for (const auto& [y, eyesX] : rows) {
+        // The opening nearest the span: the row's only one, unless shots have opened another.
+        Span nearest{0, 0};
+        float nearestGap = std::numeric_limits<float>::max();
+        for (const Span& span : openSpans(eyesX, reach)) {
+            const float gap = std::max({span.left - allowed.right, allowed.left - span.right, 0.0f});
+            if (gap < nearestGap) {
+                nearestGap = gap;
+                nearest = span;
+            }
         }
+        if (nearestGap > 0)
+            return nearest.left >= allowed.right ? allowed.right : allowed.left;
+        allowed = {std::max(allowed.left, nearest.left), std::min(allowed.right, nearest.right)};
     }
-    if (bestLength < 0)
-        return std::nullopt;
-    return bestStart + bestLength / 2;
-}
-
-// Where the ship's circle should be in an eye wall: in the way that stays
-// open the farthest up the wall, so that the ship is there before a turn of
-// the corridor comes down to it; none outside the walls.
-std::optional<float> wallOpening(const Game& game, float shipCentreY, float shipRadius)
-{
-    constexpr float below = 60;
-    for (const float above : {300.0f, 240.0f, 180.0f, 120.0f, 60.0f})
-        if (const std::optional<float> way = widestWay(game, shipCentreY - above, shipCentreY + below, shipRadius))
-            return way;
-    return std::nullopt;
+    return (allowed.left + allowed.right) / 2;
 }
 
 } // namespace
@@ -143,25 +164,57 @@ Pilot::Outcome Pilot::tryPlan(const Game& game, const Plan& plan, const std::vec
     const Player& ship = *game.player;
     const sf::Vector2f circleOffset = ship.hitbox.getPosition() - sf::Vector2f(ship.x, ship.y);
     const float shipRadius = ship.hitbox.getRadius();
+    // Room beyond which a threat no longer counts against a plan.
+    constexpr float ampleRoom = 40;
 
     sf::Vector2f at(ship.x, ship.y);
     Outcome outcome{lookAhead + 1, 0};
-    float clearance = std::numeric_limits<float>::max();
-    for (int frame = 1; frame <= lookAhead; ++frame) {
-        at = stepShip(at, frame <= plan.frames ? plan.direction : sf::Vector2i(0, 0), ship.speed);
+    float clearance = ampleRoom;
+    // How far from the goal, over the whole look-ahead: the sooner there, the better.
+    float away = 0;
+    for (int frame = 1; frame <= lookAhead && outcome.firstContact > lookAhead; ++frame) {
+        at = stepShip(at, plan.directionAt(frame), ship.speed);
+        away += std::abs(at.x - goal.x) + std::abs(at.y - goal.y) / 2;
         const sf::Vector2f centre = at + circleOffset;
         for (const Threat& threat : near) {
-            const sf::Vector2f threatAt = threat.centre + threat.velocity * static_cast<float>(frame);
-            const float gap = length(centre - threatAt) - threat.radius - shipRadius;
-            if (gap < margin && outcome.firstContact > lookAhead)
+            const sf::Vector2f apart = centre - threat.centre - threat.velocity * static_cast<float>(frame);
+            const float distanceSquared = apart.x * apart.x + apart.y * apart.y;
+            const float touching = threat.radius + shipRadius;
+            if (distanceSquared < (touching + margin) * (touching + margin)) {
                 outcome.firstContact = frame;
-            if (frame <= lookAhead / 2)
-                clearance = std::min(clearance, gap);
+                break;
+            }
+            if (frame <= lookAhead / 2 && distanceSquared < (touching + ampleRoom) * (touching + ampleRoom))
+                clearance = std::min(clearance, std::sqrt(distanceSquared) - touching);
         }
     }
-    const sf::Vector2f fromGoal = at - goal;
-    outcome.cost = std::abs(fromGoal.x) + std::abs(fromGoal.y) / 2 - 3 * std::min(clearance, 40.0f);
+    outcome.cost = away / lookAhead - clearance;
     return outcome;
+}
+
+Pilot::Plan Pilot::bestPlan(const Game& game, const std::vector<Threat>& near, sf::Vector2f goal,
+                            Outcome& outcome) const
+{
+    Plan best{{0, 0}, 0, 0};
+    outcome = tryPlan(game, best, near, goal);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0)
+                continue;
+            for (const int wait : waits) {
+                for (const int frames : holds) {
+                    const Plan plan{{dx, dy}, wait, frames};
+                    const Outcome tried = tryPlan(game, plan, near, goal);
+                    if (tried.firstContact > outcome.firstContact
+                        || (tried.firstContact == outcome.firstContact && tried.cost < outcome.cost)) {
+                        best = plan;
+                        outcome = tried;
+                    }
+                }
+            }
+        }
+    }
+    return best;
 }
 
 std::vector<sf::Event> Pilot::holdKeys(sf::Vector2i direction)
@@ -204,7 +257,7 @@ std::vector<sf::Event> Pilot::nextKeys(const Game& game)
     sf::Vector2f goal = home;
     const DynamicEntity* boss = bossOf(game);
     const sf::Vector2f circleOffset = shipCentre - sf::Vector2f(ship.x, ship.y);
-    if (const std::optional<float> openingX = wallOpening(game, home.y + circleOffset.y, ship.hitbox.getRadius())) {
+    if (const std::optional<float> openingX = wallOpening(game, shipCentre.y, ship.hitbox.getRadius())) {
         goal.x = *openingX - circleOffset.x;
     } else if (boss) {
         // The side the boss is leaving, which its circuit takes it farthest from.
@@ -215,23 +268,10 @@ std::vector<sf::Event> Pilot::nextKeys(const Game& game)
         goal = sf::Vector2f(goLeft ? shipLeft + 20 : shipRight - 20, shipBottom);
     }
 
-    Plan best{{0, 0}, 0};
-    Outcome bestOutcome{-1, 0};
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int frames : {lookAhead, shortHold}) {
-                const Plan plan{{dx, dy}, frames};
-                const Outcome outcome = tryPlan(game, plan, near, goal);
-                if (outcome.firstContact > bestOutcome.firstContact
-                    || (outcome.firstContact == bestOutcome.firstContact && outcome.cost < bestOutcome.cost)) {
-                    best = plan;
-                    bestOutcome = outcome;
-                }
-            }
-        }
-    }
+    Outcome bestOutcome{};
+    const Plan best = bestPlan(game, near, goal, bestOutcome);
 
-    std::vector<sf::Event> events = holdKeys(best.direction);
+    std::vector<sf::Event> events = holdKeys(best.directionAt(1));
     iteration += 1;
     const bool spareTheBoss = boss && boss->hp < bossHitPointsToSpare;
     if (iteration % framesBetweenShots == 0 && !spareTheBoss)

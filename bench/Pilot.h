@@ -29,10 +29,16 @@ private:
         float radius;
     };
 
-    // Hold a direction for a number of frames, then let go.
+    // Wait a number of frames, hold a direction for a number of frames, let go.
     struct Plan {
         sf::Vector2i direction;
+        int wait;
         int frames;
+
+        sf::Vector2i directionAt(int frame) const
+        {
+            return frame > wait && frame <= wait + frames ? direction : sf::Vector2i(0, 0);
+        }
     };
 
     struct Outcome {
@@ -50,6 +56,8 @@ private:
     std::vector<Threat> threats(const Game& game);
     Outcome tryPlan(const Game& game, const Plan& plan, const std::vector<Threat>& near, sf::Vector2f goal) const;
     std::vector<sf::Event> holdKeys(sf::Vector2i direction);
+    // The plan with the latest first contact, and the cheapest of those.
+    Plan bestPlan(const Game& game, const std::vector<Threat>& near, sf::Vector2f goal, Outcome& outcome) const;
 
     std::map<const DynamicEntity*, Sighting> sightings;
     sf::Vector2i heldDirection{0, 0};
