@@ -35,8 +35,7 @@ double secondsSince(Stopwatch::time_point start)
 // The game on `display`, started at `start`; its window once it shows a frame.
 struct Launch {
     Launch(VirtualDisplay& display, const std::string& binary)
-        : start(Stopwatch::now()),
-          game(binary, {}, std::filesystem::current_path(), environmentFor(display))
+        : start(Stopwatch::now()), game(binary, {}, std::filesystem::current_path(), environmentFor(display))
     {
         window = display.waitForWindow("Zephyrion", windowBound);
         if (!window)

@@ -43,8 +43,8 @@ void printPhase(std::FILE* out, const char* name, const std::vector<const FrameR
         peakLoads = std::max(peakLoads, frame->textureLoads);
     }
     std::fprintf(out, "%-10s %6zu", name, frames.size());
-    for (double FrameRecord::*field : {&FrameRecord::logic, &FrameRecord::drawing, &FrameRecord::display,
-                                       &FrameRecord::total}) {
+    for (double FrameRecord::*field :
+         {&FrameRecord::logic, &FrameRecord::drawing, &FrameRecord::display, &FrameRecord::total}) {
         const Spread spread = spreadOf(frames, field);
         std::fprintf(out, " | %6.2f %6.2f %6.2f", spread.median, spread.p99, spread.max);
     }
@@ -56,8 +56,8 @@ void printPhase(std::FILE* out, const char* name, const std::vector<const FrameR
 void printFrameReport(std::FILE* out, const std::vector<FrameRecord>& frames)
 {
     std::fprintf(out, "milliseconds per frame: median, 99th percentile, maximum\n");
-    std::fprintf(out, "%-10s %6s | %-20s | %-20s | %-20s | %-20s | %7s %5s\n", "phase", "frames", "logic",
-                 "drawing", "display", "total", "sprites", "loads");
+    std::fprintf(out, "%-10s %6s | %-20s | %-20s | %-20s | %-20s | %7s %5s\n", "phase", "frames", "logic", "drawing",
+                 "display", "total", "sprites", "loads");
     std::vector<const FrameRecord*> all;
     for (const FrameRecord& frame : frames)
         all.push_back(&frame);
@@ -74,7 +74,9 @@ void printFrameReport(std::FILE* out, const std::vector<FrameRecord>& frames)
     const std::size_t shown = std::min(slowestShown, slowest.size());
     std::partial_sort(slowest.begin(), slowest.begin() + static_cast<std::ptrdiff_t>(shown), slowest.end(),
                       [](const FrameRecord* a, const FrameRecord* b) { return a->total > b->total; });
-    std::fprintf(out, "\nslowest frames: iteration, level frame, phase, total = logic + drawing + display (ms), sprites, loads\n");
+    std::fprintf(
+        out,
+        "\nslowest frames: iteration, level frame, phase, total = logic + drawing + display (ms), sprites, loads\n");
     for (std::size_t i = 0; i < shown; ++i) {
         const FrameRecord& frame = *slowest[i];
         std::fprintf(out, "%6d %6d %-10s %6.2f = %5.2f + %5.2f + %6.2f %5zu %3zu\n", frame.iteration, frame.frame,

@@ -33,7 +33,7 @@ struct PhaseStart {
 
 // The stretches of the level by what its script sends, from their first frame.
 constexpr PhaseStart phaseStarts[] = {
-    {1, "waves"},     {2000, "cannons"}, {2550, "bombers"},   {3000, "waves"},
+    {1, "waves"},      {2000, "cannons"}, {2550, "bombers"},   {3000, "waves"},
     {3650, "bombers"}, {3900, "cannons"}, {4080, "eye walls"}, {bossFrame, "boss"},
 };
 
@@ -90,8 +90,7 @@ void LevelRun::play()
     bool wasDying = false;
     for (int iteration = 0;; ++iteration) {
         std::vector<sf::Event> keys;
-        if (game.titleScreen && iteration >= titleIterations
-            && Stopwatch::now() - runStart >= std::chrono::seconds(1))
+        if (game.titleScreen && iteration >= titleIterations && Stopwatch::now() - runStart >= std::chrono::seconds(1))
             keys.push_back(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Enter));
         else if (!game.titleScreen)
             keys = pilot.nextKeys(game);
@@ -123,8 +122,8 @@ void LevelRun::play()
                           drawables, textureLoads});
 
         if (game.playerDying && !wasDying)
-            incidents.push_back("the ship was hit at frame " + std::to_string(game.frameCount) + " (" + phase
-                                + "), " + std::to_string(game.player->hp) + " lives left");
+            incidents.push_back("the ship was hit at frame " + std::to_string(game.frameCount) + " (" + phase + "), "
+                                + std::to_string(game.player->hp) + " lives left");
         wasDying = game.playerDying;
         if (game.gameOver || game.bossDefeated) {
             incidents.push_back(std::string("the run ended early at frame ") + std::to_string(game.frameCount)

@@ -224,8 +224,8 @@ std::vector<sf::Event> Pilot::holdKeys(sf::Vector2i direction)
         int sign;
         sf::Keyboard::Key key;
     };
-    const Binding bindings[] = {
-        {0, -1, sf::Keyboard::A}, {0, 1, sf::Keyboard::D}, {1, -1, sf::Keyboard::W}, {1, 1, sf::Keyboard::S}};
+    const Binding bindings[]
+        = {{0, -1, sf::Keyboard::A}, {0, 1, sf::Keyboard::D}, {1, -1, sf::Keyboard::W}, {1, 1, sf::Keyboard::S}};
     std::vector<sf::Event> events;
     for (const Binding& binding : bindings) {
         const int was = binding.axis == 0 ? heldDirection.x : heldDirection.y;
@@ -247,8 +247,8 @@ std::vector<sf::Event> Pilot::nextKeys(const Game& game)
 
     std::vector<Threat> near;
     for (const Threat& threat : threats(game)) {
-        const float reach = lookAhead * (reachPerFrame + length(threat.velocity)) + threat.radius
-                          + ship.hitbox.getRadius() + margin;
+        const float reach
+            = lookAhead * (reachPerFrame + length(threat.velocity)) + threat.radius + ship.hitbox.getRadius() + margin;
         if (length(threat.centre - shipCentre) < reach)
             near.push_back(threat);
     }

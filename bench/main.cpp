@@ -35,8 +35,7 @@ int playLevel()
     LevelRun run;
     run.play();
     printConditions();
-    std::printf("the level in-process, frame limit lifted: %zu iterations in %.1f s\n", run.frames.size(),
-                run.seconds);
+    std::printf("the level in-process, frame limit lifted: %zu iterations in %.1f s\n", run.frames.size(), run.seconds);
     printFrameReport(stdout, run.frames);
     std::printf("\n");
     if (run.incidents.empty())

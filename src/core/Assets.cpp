@@ -7,8 +7,8 @@ namespace {
 
 // Without a font a text draws nothing; on a font that failed to load it would
 // still draw a white dot per letter.
-void setUpText(sf::Text& text, const sf::Font* font, const std::string* string,
-               unsigned int characterSize, float x, float y)
+void setUpText(sf::Text& text, const sf::Font* font, const std::string* string, unsigned int characterSize, float x,
+               float y)
 {
     if (font)
         text.setFont(*font);

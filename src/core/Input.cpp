@@ -46,15 +46,11 @@ void Game::handleEvent(const sf::Event& event)
         return;
 
     switch (event.key.code) {
-    case sf::Keyboard::Escape:
-        running = false;
-        break;
+    case sf::Keyboard::Escape: running = false; break;
     case sf::Keyboard::A:
     case sf::Keyboard::D:
     case sf::Keyboard::W:
-    case sf::Keyboard::S:
-        setMoveFlag(*player, event.key.code, true);
-        break;
+    case sf::Keyboard::S: setMoveFlag(*player, event.key.code, true); break;
     case sf::Keyboard::K:
         if (!paused && !bossDefeated)
             fire();
@@ -94,7 +90,6 @@ void Game::handleEvent(const sf::Event& event)
                 startSound.play();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }

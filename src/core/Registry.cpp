@@ -33,8 +33,7 @@ void Game::updateEntityLists()
 
 void Game::removeDead(std::vector<DynamicEntity*>& list)
 {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const DynamicEntity* entity) { return !entity->alive; }),
+    list.erase(std::remove_if(list.begin(), list.end(), [](const DynamicEntity* entity) { return !entity->alive; }),
                list.end());
 }
 

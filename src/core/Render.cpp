@@ -45,9 +45,9 @@ void drawCells(sf::RenderTarget& target, const sf::Sprite& sprite, const std::ve
             continue;
         const float left = area.left, top = area.top, right = left + area.width, bottom = top + area.height;
         // The picture is shown whole, so a point of the sprite is also its texture coordinate.
-        for (const sf::Vector2f corner : {sf::Vector2f(left, top), sf::Vector2f(right, top), sf::Vector2f(left, bottom),
-                                          sf::Vector2f(left, bottom), sf::Vector2f(right, top),
-                                          sf::Vector2f(right, bottom)})
+        for (const sf::Vector2f corner :
+             {sf::Vector2f(left, top), sf::Vector2f(right, top), sf::Vector2f(left, bottom), sf::Vector2f(left, bottom),
+              sf::Vector2f(right, top), sf::Vector2f(right, bottom)})
             pieces.append(sf::Vertex(transform.transformPoint(corner), sprite.getColor(), corner));
     }
     target.draw(pieces, sf::RenderStates(sprite.getTexture()));

@@ -5,10 +5,10 @@
 namespace {
 
 // Three sweeps in alternating directions joined by drops, then out past the far side.
-const std::vector<sf::Vector2f> routeFromLeft{
-    {100, 100}, {900, 100}, {900, 200}, {100, 200}, {100, 300}, {900, 300}, {1200, 400}};
-const std::vector<sf::Vector2f> routeFromRight{
-    {900, 100}, {100, 100}, {100, 200}, {900, 200}, {900, 300}, {100, 300}, {-150, 400}};
+const std::vector<sf::Vector2f> routeFromLeft{{100, 100}, {900, 100}, {900, 200}, {100, 200},
+                                              {100, 300}, {900, 300}, {1200, 400}};
+const std::vector<sf::Vector2f> routeFromRight{{900, 100}, {100, 100}, {100, 200}, {900, 200},
+                                               {900, 300}, {100, 300}, {-150, 400}};
 
 } // namespace
 

@@ -72,8 +72,7 @@ void Game::updateEnemyFire()
         for (int j = 0; j < ringSize; ++j) {
             const float theta = static_cast<float>(j) * ringStepDegrees * degreesToRadians;
             pendingEntities.push_back(new EBossBullet(boss->x + ringCentre, boss->y + ringCentre,
-                                                      ringSpeed * std::cos(theta),
-                                                      ringSpeed * std::sin(theta)));
+                                                      ringSpeed * std::cos(theta), ringSpeed * std::sin(theta)));
         }
         boss->actionClock.restart();
     }

@@ -13,8 +13,7 @@ EntityBoom::EntityBoom(float startX, float startY, bool ofPlayer) : playerExplos
 
 void EntityBoom::loadTexture()
 {
-    loadImage(texture, playerExplosion ? "assets/16/pboom.png" : "assets/16/eboom.png",
-              enemyTextureFailure);
+    loadImage(texture, playerExplosion ? "assets/16/pboom.png" : "assets/16/eboom.png", enemyTextureFailure);
     sprite.setTextureRect(frame0);
 }
 

@@ -1,7 +1,6 @@
 #include "entities/BEnemy.h"
 
-BEnemy::BEnemy(float startX, float startY, float startSpeed, float sidewaysStep)
-    : stepX(sidewaysStep)
+BEnemy::BEnemy(float startX, float startY, float startSpeed, float sidewaysStep) : stepX(sidewaysStep)
 {
     x = startX;
     y = startY;

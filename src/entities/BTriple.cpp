@@ -1,7 +1,6 @@
 #include "entities/BTriple.h"
 
-BTriple::BTriple(float startX, float startY, float sidewaysStep, float startSpeed)
-    : stepX(sidewaysStep)
+BTriple::BTriple(float startX, float startY, float sidewaysStep, float startSpeed) : stepX(sidewaysStep)
 {
     x = startX;
     y = startY;

@@ -9,6 +9,7 @@ struct PowerUpPicture {
     const char* path;
 };
 
+// clang-format off
 constexpr PowerUpPicture pictures[] = {
     {Laser, "assets/16/pulaser.png"},
     {Triple, "assets/16/putriple.png"},
@@ -16,6 +17,7 @@ constexpr PowerUpPicture pictures[] = {
     {XBlast, "assets/16/puxblast.png"},
     {Energy, "assets/16/puenergy.png"},
 };
+// clang-format on
 
 } // namespace
 

@@ -71,7 +71,6 @@ void Game::collectPowerUp(std::int64_t kind)
         if (energy != 3)
             energy += 1;
         break;
-    default:
-        break;
+    default: break;
     }
 }

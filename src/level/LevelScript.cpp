@@ -26,6 +26,9 @@ struct WallRow {
     int rightStart;
 };
 
+// The level reads as its script: one-line actions, then the schedule and the
+// wall rows as tables, which the formatter would pack or unfold.
+// clang-format off
 void startLevelMusic(Game& game) { game.levelMusic.play(); }
 
 void checkpointJump(Game& game)
@@ -128,6 +131,7 @@ constexpr WallRow wallRows[] = {
     {11, 15}, {10, 14}, {10, 14}, {9, 13}, {9, 13}, {8, 12}, {9, 11}, {8, 12}, {7, 12}, {7, 13},  // 5480-5660
     {6, 14}, {6, 13}, {5, 13}, {4, 14}, {3, 14}, {2, 15}, {1, 16},  // 5680-5800
 };
+// clang-format on
 
 constexpr int wallColumns = 17;
 constexpr int wallColumnWidth = 64;

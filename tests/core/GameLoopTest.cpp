@@ -19,8 +19,7 @@ protected:
     {
         game->titleScreen = false;
         game->frameCount = 50;
-        for (sf::Sprite* layer : {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite,
-                                  &game->bg2SpriteNext})
+        for (sf::Sprite* layer : {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite, &game->bg2SpriteNext})
             layer->setPosition(0, 5000);
         game->window.setFramerateLimit(0);
     }

@@ -41,8 +41,7 @@ TEST_F(Input, EnterAndPMoveBetweenScreensOnlyWhereTheyApply)
         {Congratulations, sf::Keyboard::P, Congratulations, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key == sf::Keyboard::Enter ? "Enter" : "P") + " on "
-                     + screenSetups[c.from].name);
+        SCOPED_TRACE(std::string(c.key == sf::Keyboard::Enter ? "Enter" : "P") + " on " + screenSetups[c.from].name);
         Still* entity = onScreen(c.from);
 
         press(*game, c.key);
@@ -57,11 +56,13 @@ TEST_F(Input, EnterAndPMoveBetweenScreensOnlyWhereTheyApply)
 
 TEST_F(Input, EnterStopsTheIntroMusicWhenLeavingTheTitleOrTheCongratulations)
 {
+    // clang-format off
     const std::pair<Screen, bool> cases[] = {
         {Title, false},
         {Congratulations, false},
         {GameOver, true},
     };
+    // clang-format on
     openSilence(game->introMusic);
     for (const auto& [screen, stillPlaying] : cases) {
         SCOPED_TRACE(screenSetups[screen].name);
@@ -161,23 +162,22 @@ TEST_F(Input, OtherKeysReleasesAndTheMouseChangeNothing)
     advanceTime(3);
     const auto observable = [&] {
         const Player& ship = *game->player;
-        return std::make_tuple(screenFlags(*game) == screenSetups[Play].flags, game->running,
-                               game->frameCount, game->drawSprites, game->debugOverlay,
-                               game->energy, game->pendingEntities.size(), ship.moveLeft,
-                               ship.moveRight, ship.moveUp, ship.moveDown);
+        return std::make_tuple(screenFlags(*game) == screenSetups[Play].flags, game->running, game->frameCount,
+                               game->drawSprites, game->debugOverlay, game->energy, game->pendingEntities.size(),
+                               ship.moveLeft, ship.moveRight, ship.moveUp, ship.moveDown);
     };
     const auto before = observable();
 
     std::vector<sf::Event> events;
-    for (sf::Keyboard::Key key : {sf::Keyboard::Space, sf::Keyboard::Up, sf::Keyboard::Q,
-                                  sf::Keyboard::Num1, sf::Keyboard::F2, sf::Keyboard::Numpad5})
+    for (sf::Keyboard::Key key : {sf::Keyboard::Space, sf::Keyboard::Up, sf::Keyboard::Q, sf::Keyboard::Num1,
+                                  sf::Keyboard::F2, sf::Keyboard::Numpad5})
         events.push_back(keyEvent(sf::Event::KeyPressed, key));
-    for (sf::Keyboard::Key key : {sf::Keyboard::K, sf::Keyboard::L, sf::Keyboard::P,
-                                  sf::Keyboard::Enter, sf::Keyboard::F1, sf::Keyboard::Escape})
+    for (sf::Keyboard::Key key : {sf::Keyboard::K, sf::Keyboard::L, sf::Keyboard::P, sf::Keyboard::Enter,
+                                  sf::Keyboard::F1, sf::Keyboard::Escape})
         events.push_back(keyEvent(sf::Event::KeyReleased, key));
-    for (sf::Event::EventType type : {sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased,
-                                      sf::Event::MouseMoved, sf::Event::MouseWheelScrolled,
-                                      sf::Event::TextEntered, sf::Event::LostFocus}) {
+    for (sf::Event::EventType type :
+         {sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased, sf::Event::MouseMoved,
+          sf::Event::MouseWheelScrolled, sf::Event::TextEntered, sf::Event::LostFocus}) {
         sf::Event event{};
         event.type = type;
         events.push_back(event);
@@ -191,8 +191,8 @@ TEST_F(Input, OtherKeysReleasesAndTheMouseChangeNothing)
 
 TEST_F(Input, EscapeAndTheCloseButtonEndTheLoop)
 {
-    for (const sf::Event& event : {keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape),
-                                   sf::Event{sf::Event::Closed, {}}}) {
+    for (const sf::Event& event :
+         {keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape), sf::Event{sf::Event::Closed, {}}}) {
         game->running = true;
         game->handleEvent(event);
         EXPECT_FALSE(game->running);
@@ -202,8 +202,8 @@ TEST_F(Input, EscapeAndTheCloseButtonEndTheLoop)
 TEST_F(Input, KFiresOnEveryScreenButPausedAndCongratulations)
 {
     const std::pair<Screen, bool> cases[] = {
-        {Title, true}, {Intro, true}, {Play, true}, {Dying, true}, {GameOver, true},
-        {Paused, false}, {PausedDying, false}, {Congratulations, false},
+        {Title, true},    {Intro, true},   {Play, true},         {Dying, true},
+        {GameOver, true}, {Paused, false}, {PausedDying, false}, {Congratulations, false},
     };
     for (const auto& [screen, fires] : cases) {
         SCOPED_TRACE(screenSetups[screen].name);
@@ -226,13 +226,11 @@ TEST_F(Input, LRaisesAShieldOnlyUnpausedAndStrictlyAfterTwoSeconds)
         bool raises;
     };
     const Case cases[] = {
-        {Play, 2.5f, true},       {Play, 2.0f, false}, {Play, 2.001f, true},
-        {Paused, 2.5f, false},    {PausedDying, 5, false},
-        {Dying, 2.5f, true},      {Intro, 2.5f, true},
+        {Play, 2.5f, true},      {Play, 2.0f, false}, {Play, 2.001f, true}, {Paused, 2.5f, false},
+        {PausedDying, 5, false}, {Dying, 2.5f, true}, {Intro, 2.5f, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(screenSetups[c.screen].name) + " after "
-                     + std::to_string(c.sinceLastShield) + " s");
+        SCOPED_TRACE(std::string(screenSetups[c.screen].name) + " after " + std::to_string(c.sinceLastShield) + " s");
         enterScreen(*game, c.screen);
         game->energy = 2;
         game->shieldClock.restart();

@@ -4,8 +4,8 @@
 
 #include "enemies/BossAries.h"
 #include "enemies/EBossBullet.h"
-#include "enemies/EntityBoom.h"
 #include "enemies/Eeye.h"
+#include "enemies/EntityBoom.h"
 #include "entities/BEnemy.h"
 #include "entities/BSimple.h"
 #include "entities/PEnergyShield.h"
@@ -36,13 +36,12 @@ protected:
     Drawables sprites() const { return {&first->sprite, &second->sprite, &game->player->sprite}; }
     Drawables circles() const
     {
-        return {&first->hitbox,      &second->hitbox,      &first->redCircle, &second->redCircle,
+        return {&first->hitbox,      &second->hitbox,      &first->redCircle,     &second->redCircle,
                 &first->greenCircle, &second->greenCircle, &game->player->hitbox, &game->frameCountText};
     }
     Drawables hud() const
     {
-        return {&game->lifeIcon, &game->livesText, &game->scoreText, &game->esLabelText,
-                &game->energyGauge};
+        return {&game->lifeIcon, &game->livesText, &game->scoreText, &game->esLabelText, &game->energyGauge};
     }
     Drawables pause() const { return {&game->pauseOverlay, &game->pauseText}; }
 };
@@ -110,8 +109,7 @@ TEST_F(Render, PressStartIsHiddenUpToHalfASecondAndTheBlinkRestartsPastOneSecond
     };
     // The frame that first finds the clock past a second still shows the text.
     const Step steps[] = {
-        {0.5f, false, 0.5f}, {0.001f, true, 0.501f}, {0.499f, true, 1.0f},
-        {0.001f, true, 0},   {0.2f, false, 0.2f},
+        {0.5f, false, 0.5f}, {0.001f, true, 0.501f}, {0.499f, true, 1.0f}, {0.001f, true, 0}, {0.2f, false, 0.2f},
     };
     const Drawables title = {&game->titleSprite, &game->creditText, &game->hiScoreText};
     const Drawables blinking = joined({title, {&game->pressStartText}});
@@ -188,6 +186,7 @@ TEST_F(Render, TheGaugeShowsOneCellPerChargeAndKeepsItsCellForOtherValues)
         int energy;
         sf::IntRect cell;
     };
+    // clang-format off
     const sf::IntRect full(0, 0, 15, 3);
     const Case cases[] = {
         {3, full},
@@ -198,6 +197,7 @@ TEST_F(Render, TheGaugeShowsOneCellPerChargeAndKeepsItsCellForOtherValues)
         {2, {0, 0, 10, 3}},
         {7, {0, 0, 10, 3}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("energy " + std::to_string(c.energy));
         game->energy = c.energy;
@@ -224,8 +224,7 @@ TEST_F(Render, TheFrameIsClearedToBlackThenDrawnWithThePauseOverlayOnTop)
     };
     enterScreen(*game, Play);
     // The background pictures would cover the whole window.
-    for (sf::Sprite* layer : {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite,
-                              &game->bg2SpriteNext})
+    for (sf::Sprite* layer : {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite, &game->bg2SpriteNext})
         layer->setPosition(0, 5000);
     game->player->hitbox.setPosition(500, 200);
     for (const Case& c : cases) {
@@ -267,10 +266,10 @@ std::string differences(const sf::Image& expected, const sf::Image& actual)
             if (a == b)
                 continue;
             if (count++ == 0)
-                first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + "): ("
-                      + std::to_string(a.r) + ", " + std::to_string(a.g) + ", " + std::to_string(a.b) + ", "
-                      + std::to_string(a.a) + ") drawn as (" + std::to_string(b.r) + ", " + std::to_string(b.g)
-                      + ", " + std::to_string(b.b) + ", " + std::to_string(b.a) + ")";
+                first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + "): (" + std::to_string(a.r)
+                    + ", " + std::to_string(a.g) + ", " + std::to_string(a.b) + ", " + std::to_string(a.a)
+                    + ") drawn as (" + std::to_string(b.r) + ", " + std::to_string(b.g) + ", " + std::to_string(b.b)
+                    + ", " + std::to_string(b.a) + ")";
         }
     }
     return count == 0 ? "" : std::to_string(count) + " pixels differ," + first;
@@ -316,7 +315,8 @@ void buildBusyScene(Game& game)
     damaged->hp = 99;
     placed(damaged, 700, 620);
     for (int i = 0; i < 24; ++i)
-        placed(new EBossBullet(0, 0, 0, 0), static_cast<float>(i * 45 - 40), static_cast<float>(i % 3 == 0 ? -40 : 900 + i));
+        placed(new EBossBullet(0, 0, 0, 0), static_cast<float>(i * 45 - 40),
+               static_cast<float>(i % 3 == 0 ? -40 : 900 + i));
     placed(new BossAries(), 100, -99);
     placed(new BSimple(0, 0, 0), 512, 700);
     placed(new BEnemy(0, 0, 0, 0), 640, 300);
@@ -338,8 +338,8 @@ TEST_F(Render, EveryShortcutDrawsTheSamePixelsAsThePlainWay)
         const LayerPlaces& layers;
     };
     const Case cases[] = {
-        {Play, false, layerPlaces[0]}, {Play, false, layerPlaces[1]}, {Play, false, layerPlaces[2]},
-        {Paused, false, layerPlaces[0]}, {Play, true, layerPlaces[1]}, {Dying, false, layerPlaces[0]},
+        {Play, false, layerPlaces[0]},   {Play, false, layerPlaces[1]}, {Play, false, layerPlaces[2]},
+        {Paused, false, layerPlaces[0]}, {Play, true, layerPlaces[1]},  {Dying, false, layerPlaces[0]},
         {Title, false, layerPlaces[0]},
     };
     // First the layers alone, where nothing hides a pixel of theirs.

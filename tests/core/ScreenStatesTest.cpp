@@ -1,5 +1,5 @@
-#include "Probe.h"
 #include "ScreenStates.h"
+#include "Probe.h"
 
 #include <algorithm>
 #include <string>
@@ -86,13 +86,11 @@ TEST_F(ScreenStates, TheIntroEndsWithTheBackgroundsBackInPlaceOnceTheCountIsNoLo
         bool ends;
     };
     const Case cases[] = {{true, -1, false}, {true, 0, true}, {true, 7, true}, {false, 0, false}};
-    sf::Sprite* const layers[] = {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite,
-                                  &game->bg2SpriteNext};
+    sf::Sprite* const layers[] = {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite, &game->bg2SpriteNext};
     const sf::Vector2f home[] = {{0, 0}, {0, -960}, {0, 0}, {0, -960}};
     const sf::Vector2f moved(0, 333);
     for (const Case& c : cases) {
-        SCOPED_TRACE("intro " + std::to_string(c.levelIntro) + ", frame "
-                     + std::to_string(c.frameCount));
+        SCOPED_TRACE("intro " + std::to_string(c.levelIntro) + ", frame " + std::to_string(c.frameCount));
         game->levelIntro = c.levelIntro;
         game->frameCount = c.frameCount;
         for (sf::Sprite* layer : layers)

@@ -50,6 +50,7 @@ TEST_F(World, TheBackgroundRushesThenDriftsAndEveryCopyWrapsOnExactly960)
         float bg1, bg1Next, bg2, bg2Next;
     };
     // Positions after the given number of frames of a run that starts at frame 0.
+    // clang-format off
     const Checkpoint checkpoints[] = {
         {1, 16, -944, 24, -936},
         {40, 640, -320, -960, 0},
@@ -61,6 +62,7 @@ TEST_F(World, TheBackgroundRushesThenDriftsAndEveryCopyWrapsOnExactly960)
         {1860, -960, 0, 900, -60},
         {1920, -930, 30, -960, 0},
     };
+    // clang-format on
 
     game->frameCount = 0;
     int frames = 0;

@@ -19,14 +19,13 @@ const std::filesystem::path gameDirectory = ZEPHYRION_GAME_DIRECTORY;
 
 // Without assets/ the ship's message comes first (the ship is made before the
 // window), then the font's and the shell's pictures', on one line.
-const std::string noAssetsOutput =
-    "Player texture cannot load"
-    "cannot load font"
-    "cannot load titletexture"
-    "cannot load bgtexture"
-    "cannot load bg2texture"
-    "cannot load lifeinterfacetexture"
-    "cannot load esinterfacetexture";
+const std::string noAssetsOutput = "Player texture cannot load"
+                                   "cannot load font"
+                                   "cannot load titletexture"
+                                   "cannot load bgtexture"
+                                   "cannot load bg2texture"
+                                   "cannot load lifeinterfacetexture"
+                                   "cannot load esinterfacetexture";
 
 // The pictures and the font that the run below reads, with their messages: the
 // font and the shell's pictures at start, the ship's, and the shot's on K. The
@@ -53,7 +52,7 @@ const std::map<Fault, const char*> faultNames = {
 };
 
 struct BadFile {
-    std::string path;  // relative to the game's directory
+    std::string path; // relative to the game's directory
     Fault fault;
 };
 
@@ -65,15 +64,9 @@ void PrintTo(const BadFile& badFile, std::ostream* out)
 void applyFault(const std::filesystem::path& file, Fault fault)
 {
     switch (fault) {
-    case Fault::missing:
-        std::filesystem::remove(file);
-        break;
-    case Fault::empty:
-        std::filesystem::resize_file(file, 0);
-        break;
-    case Fault::cutTo100Bytes:
-        std::filesystem::resize_file(file, 100);
-        break;
+    case Fault::missing: std::filesystem::remove(file); break;
+    case Fault::empty: std::filesystem::resize_file(file, 0); break;
+    case Fault::cutTo100Bytes: std::filesystem::resize_file(file, 100); break;
     case Fault::randomBytes: {
         const std::uintmax_t size = std::filesystem::file_size(file);
         std::mt19937 draw(20240611);
@@ -103,7 +96,8 @@ std::vector<BadFile> badFiles()
 std::string caseName(const testing::TestParamInfo<BadFile>& info)
 {
     std::string name = info.param.path.substr(std::string("assets/").size()) + "_" + faultNames.at(info.param.fault);
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
@@ -127,7 +121,8 @@ TEST(NoAssetsFolder, TheGameOpensItsWindowStartsAndEndsAndSaysWhatItMissed)
 TEST_P(BadAssetFile, TheGamePlaysOn)
 {
     TemporaryDirectory directory;
-    std::filesystem::copy(gameDirectory / "assets", directory.path() / "assets", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(gameDirectory / "assets", directory.path() / "assets",
+                          std::filesystem::copy_options::recursive);
     applyFault(directory.path() / GetParam().path, GetParam().fault);
 
     GameSession game(directory.path());

@@ -41,8 +41,9 @@ TEST(InstalledPackage, ItsCommandShowsTheTitleFromAnUnrelatedFolder)
     TemporaryDirectory elsewhere;
     GameSession game(elsewhere.path(), {{"PATH", "/nonexistent"}}, (root.path() / "usr/games/zephyrion").string());
     ASSERT_TRUE(game.waitForWindow());
-    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return titlePictureMatch(frame, titlePicture) > 0.97; }))
-        << "no title screen";
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        return titlePictureMatch(frame, titlePicture) > 0.97;
+    })) << "no title screen";
     EXPECT_TRUE(game.quit());
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
     EXPECT_EQ(game.process.standardOutput(), "") << "every file is found, so nothing fails to load";

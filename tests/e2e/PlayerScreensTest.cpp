@@ -68,11 +68,10 @@ TEST_F(PlayerScreens, TitleShowsItsPictureAndTextsWithPressStartBlinking)
     ASSERT_TRUE(game.waitForWindow());
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
         return showsTitle(frame) && showsText(frame, textBox::hiScore) && showsText(frame, textBox::credit)
-               && showsText(frame, textBox::pressStart);
+            && showsText(frame, textBox::pressStart);
     }));
-    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
-        return showsTitle(frame) && !showsText(frame, textBox::pressStart);
-    }));
+    EXPECT_TRUE(game.waitForScreen(
+        [&](const sf::Image& frame) { return showsTitle(frame) && !showsText(frame, textBox::pressStart); }));
 }
 
 TEST_F(PlayerScreens, EnterShowsLevel1OnBlackThenThePlayField)
@@ -126,7 +125,7 @@ TEST_F(PlayerScreens, PDarkensTheFieldUnderPauseAndPResumes)
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
         const sf::IntRect window(0, 0, 1024, 960);
         return meanBrightness(frame) < 0.45 * playing && showsText(frame, textBox::pause)
-               && whitePixels(frame, window) == whitePixels(frame, textBox::pause);
+            && whitePixels(frame, window) == whitePixels(frame, textBox::pause);
     }));
     game.display.tap("p");
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {

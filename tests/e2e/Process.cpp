@@ -72,8 +72,8 @@ Process::Process(const std::string& command, const std::vector<std::string>& arg
         const int input = open("/dev/null", O_RDONLY);
         const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int error = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (input < 0 || output < 0 || error < 0 || dup2(input, 0) < 0 || dup2(output, 1) < 0
-            || dup2(error, 2) < 0 || chdir(directory.c_str()) != 0)
+        if (input < 0 || output < 0 || error < 0 || dup2(input, 0) < 0 || dup2(output, 1) < 0 || dup2(error, 2) < 0
+            || chdir(directory.c_str()) != 0)
             _exit(127);
         // The test's variables stay the test's: the program sees only `environment`.
         environ = envp.data();

@@ -61,7 +61,8 @@ double titlePictureMatch(const sf::Image& frame, const sf::Image& picture)
     for (unsigned y = 2; y < 960; y += 8)
         for (unsigned x = 2; x < 1024; x += 8) {
             const sf::Vector2i point(static_cast<int>(x), static_cast<int>(y));
-            if (std::any_of(std::begin(texts), std::end(texts), [&](const sf::IntRect& box) { return box.contains(point); }))
+            if (std::any_of(std::begin(texts), std::end(texts),
+                            [&](const sf::IntRect& box) { return box.contains(point); }))
                 continue;
             ++compared;
             same += near(frame.getPixel(x, y), picture.getPixel(x / 4, y / 4), 4);
@@ -72,9 +73,11 @@ double titlePictureMatch(const sf::Image& frame, const sf::Image& picture)
 bool blackBut(const sf::Image& frame, const sf::IntRect& box)
 {
     const sf::IntRect window(0, 0, static_cast<int>(frame.getSize().x), static_cast<int>(frame.getSize().y));
-    return countPixels(frame, window, [&](sf::Color colour, int x, int y) {
-               return !box.contains(x, y) && !near(colour, sf::Color::Black, 2);
-           }) == 0;
+    return countPixels(frame, window,
+                       [&](sf::Color colour, int x, int y) {
+                           return !box.contains(x, y) && !near(colour, sf::Color::Black, 2);
+                       })
+        == 0;
 }
 
 double meanBrightness(const sf::Image& frame)
@@ -130,7 +133,7 @@ bool showsShotAbove(const sf::Image& frame, sf::Vector2f mark)
 {
     // Above the wing tips the ship has no yellow; the shot starts over its nose.
     const sf::IntRect column(static_cast<int>(mark.x) - 10, 100, 20, static_cast<int>(mark.y) - 100);
-    return countPixels(frame, column, [](sf::Color colour, int, int) {
-               return near(colour, flameYellow, 4) || isTextWhite(colour);
-           }) >= 6;
+    return countPixels(frame, column,
+                       [](sf::Color colour, int, int) { return near(colour, flameYellow, 4) || isTextWhite(colour); })
+        >= 6;
 }

@@ -76,10 +76,9 @@ TEST(SoundlessMachine, PlaysOnQuietlyAndCheaply)
     const PlayedRun silentOutput = playFiveSeconds({{"ALSOFT_DRIVERS", "null"}});
     const PlayedRun asInstalled = playFiveSeconds({{"ALSOFT_DRIVERS", std::nullopt}});
 
-    std::cout << "stderr " << asInstalled.standardError.size() << " bytes, " << asInstalled.cpuSeconds
-              << " CPU s in " << asInstalled.wallSeconds << " s; with the silent output "
-              << silentOutput.standardError.size() << " bytes, " << silentOutput.cpuSeconds << " CPU s in "
-              << silentOutput.wallSeconds << " s\n";
+    std::cout << "stderr " << asInstalled.standardError.size() << " bytes, " << asInstalled.cpuSeconds << " CPU s in "
+              << asInstalled.wallSeconds << " s; with the silent output " << silentOutput.standardError.size()
+              << " bytes, " << silentOutput.cpuSeconds << " CPU s in " << silentOutput.wallSeconds << " s\n";
     EXPECT_EQ(asInstalled.exitStatus, 0);
     EXPECT_EQ(withoutHitWords(asInstalled.standardOutput), "");
     // Without a device the game says so once; with one it says nothing.

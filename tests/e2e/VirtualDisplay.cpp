@@ -43,8 +43,8 @@ Window viewableWindowTitled(Display* connection, const std::string& title)
     Window found = 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(connection, children[i], &attributes)
-            && attributes.map_state == IsViewable && hasTitle(connection, children[i], title))
+        if (XGetWindowAttributes(connection, children[i], &attributes) && attributes.map_state == IsViewable
+            && hasTitle(connection, children[i], title))
             found = children[i];
     }
     if (children)
@@ -107,13 +107,16 @@ VirtualDisplay::VirtualDisplay()
     // The server picks a free display number itself and writes it to the
     // given descriptor, here its standard output, once it accepts clients.
     server = std::make_unique<Process>(
-        "Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1280x1280x24", "-nolisten", "tcp", "-noreset"},
+        "Xvfb",
+        std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1280x1280x24", "-nolisten", "tcp", "-noreset"},
         "/", Process::inheritedEnvironment());
     std::string number;
-    const bool ready = waitUntil([&] {
-        number = server->standardOutput();
-        return number.find('\n') != std::string::npos || !server->running();
-    }, std::chrono::seconds(20));
+    const bool ready = waitUntil(
+        [&] {
+            number = server->standardOutput();
+            return number.find('\n') != std::string::npos || !server->running();
+        },
+        std::chrono::seconds(20));
     if (!ready || number.find('\n') == std::string::npos)
         throw std::runtime_error("Xvfb did not start: " + server->standardError());
     displayName = ":" + number.substr(0, number.find('\n'));
@@ -121,7 +124,8 @@ VirtualDisplay::VirtualDisplay()
     XSetErrorHandler(ignoreError);
     connection = XOpenDisplay(displayName.c_str());
     int event = 0, error = 0, major = 0, minor = 0;
-    if (!connection || !XTestQueryExtension(connection, &event, &error, &major, &minor) || !XShmQueryExtension(connection))
+    if (!connection || !XTestQueryExtension(connection, &event, &error, &major, &minor)
+        || !XShmQueryExtension(connection))
         throw std::runtime_error("cannot use the X server on " + displayName);
 }
 
@@ -143,8 +147,8 @@ VirtualDisplay::WindowId VirtualDisplay::waitForWindow(const std::string& title,
     XSetInputFocus(connection, window, RevertToPointerRoot, CurrentTime);
     XWindowAttributes attributes;
     if (XGetWindowAttributes(connection, window, &attributes))
-        XTestFakeMotionEvent(connection, -1, attributes.x + attributes.width / 2,
-                             attributes.y + attributes.height / 2, CurrentTime);
+        XTestFakeMotionEvent(connection, -1, attributes.x + attributes.width / 2, attributes.y + attributes.height / 2,
+                             CurrentTime);
     XSync(connection, False);
     return window;
 }

@@ -120,8 +120,8 @@ TEST_F(EnemyPassTest, DrawsOneNumberPerDoubleCannonAndBomberInListOrderAndNoOthe
     BossAries* boss = addEntity(*game, new BossAries());
     advanceTime(0.6f);
     DynamicEntity* lineUp[] = {
-        new EBomber(0), new EDoubleCannon(true), new EBomber(1), new Eeye(0),
-        new ECannon(true, 0), new EAssault(0, 0), new EBomber(2), new EBossBullet(0, 0, 0, 0),
+        new EBomber(0),       new EDoubleCannon(true), new EBomber(1), new Eeye(0),
+        new ECannon(true, 0), new EAssault(0, 0),      new EBomber(2), new EBossBullet(0, 0, 0, 0),
     };
     const float speeds[] = {0, 5, 10, 2, 10, 14, 0, 0};
     for (std::size_t i = 0; i < std::size(lineUp); ++i) {

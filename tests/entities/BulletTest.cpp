@@ -30,6 +30,7 @@ struct ShotCase {
 // the triple shot's step is negative so that (stepX, speed) shows as well.
 std::vector<ShotCase> shotCases()
 {
+    // clang-format off
     return {
         {"plain shot accelerates", [] { return new BSimple(100, 500, 2); }, "bullet", {2, 2}, 3, {-32, -32},
          {{100, 497.7f}, {100, 495.1f}, {100, 492.2f}, {100, 489.0f}, {100, 485.5f}, {100, 481.7f}}},
@@ -44,6 +45,7 @@ std::vector<ShotCase> shotCases()
         {"enemy shot may rise", [] { return new BEnemy(100, 100, -4, 1); }, "enemybullet", {2, -2}, 3, {-32, 32},
          {{101, 96}, {102, 92}}},
     };
+    // clang-format on
 }
 
 } // namespace

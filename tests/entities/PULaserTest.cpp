@@ -2,7 +2,6 @@
 
 #include "entities/PULaser.h"
 
-
 namespace {
 
 struct KindPicture {
@@ -10,6 +9,7 @@ struct KindPicture {
     const char* picture;
 };
 
+// clang-format off
 const KindPicture kindPictures[] = {
     {Laser, "pulaser.png"},
     {Triple, "putriple.png"},
@@ -17,6 +17,7 @@ const KindPicture kindPictures[] = {
     {XBlast, "puxblast.png"},
     {Energy, "puenergy.png"},
 };
+// clang-format on
 
 } // namespace
 

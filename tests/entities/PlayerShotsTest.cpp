@@ -31,21 +31,20 @@ struct VolleyCase {
 
 const VolleyCase volleyCases[] = {
     {"plain", false, false, 0, {{Shot::simple, 0, -32, 2, 0}}},
-    {"laser pair, right beam first", true, false, 0,
-     {{Shot::laser, 16, 0, 18, 0}, {Shot::laser, -16, 0, 18, 0}}},
-    {"triple spread", false, true, 1,
+    {"laser pair, right beam first", true, false, 0, {{Shot::laser, 16, 0, 18, 0}, {Shot::laser, -16, 0, 18, 0}}},
+    {"triple spread",
+     false,
+     true,
+     1,
      {{Shot::triple, 0, -32, 20, 0}, {Shot::triple, 0, -32, 20, -1}, {Shot::triple, 0, -32, 20, 1}}},
 };
 
 bool isKind(const DynamicEntity& entity, Shot kind)
 {
     switch (kind) {
-    case Shot::simple:
-        return dynamic_cast<const BSimple*>(&entity) != nullptr;
-    case Shot::laser:
-        return dynamic_cast<const BLaser*>(&entity) != nullptr;
-    case Shot::triple:
-        return dynamic_cast<const BTriple*>(&entity) != nullptr;
+    case Shot::simple: return dynamic_cast<const BSimple*>(&entity) != nullptr;
+    case Shot::laser: return dynamic_cast<const BLaser*>(&entity) != nullptr;
+    case Shot::triple: return dynamic_cast<const BTriple*>(&entity) != nullptr;
     }
     return false;
 }

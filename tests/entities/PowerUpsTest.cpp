@@ -31,7 +31,7 @@ TEST_F(DropPowerUpTest, OneDrawChoosesTheKindAndFourTenAndTwentyGiveNothing)
     ASSERT_EQ(outcomeOfC.size(), 50u) << "the seed must reach every c";
 
     const std::map<int, int> boundaries = {
-        {1, Life}, {3, Life}, {4, 0}, {5, XBlast}, {9, XBlast}, {10, 0},
+        {1, Life},    {3, Life},    {4, 0},  {5, XBlast}, {9, XBlast}, {10, 0},
         {11, Triple}, {19, Triple}, {20, 0}, {21, Laser}, {50, Laser},
     };
     for (const auto& [c, outcome] : boundaries)

@@ -81,6 +81,7 @@ TEST_F(CollisionsTest, CirclesThatExactlyTouchDoNotCollide)
         bool hits;
     };
     // The ship's radius is 24.
+    // clang-format off
     const Case cases[] = {
         {32, {56, 0}, false},
         {32, {55.99f, 0}, true},
@@ -90,6 +91,7 @@ TEST_F(CollisionsTest, CirclesThatExactlyTouchDoNotCollide)
         {26, {30, 39.9f}, true},
         {26, {-30, -40}, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y);
         game->player->hp = 3;
@@ -112,6 +114,7 @@ TEST_F(CollisionsTest, EachPairIsTestedFromItsOwnTestPoints)
     };
     Probe* partner = nullptr;
     Probe* owner = nullptr;
+    // clang-format off
     const Case cases[] = {
         {"boss body against the player", {120, 120}, 144,
          [&](sf::Vector2f at, sf::Vector2f partnerAt) {
@@ -153,6 +156,7 @@ TEST_F(CollisionsTest, EachPairIsTestedFromItsOwnTestPoints)
          },
          [&](Game&) { return !partner->alive; }},
     };
+    // clang-format on
     const sf::Vector2f circleAt(300, 300);
     const sf::Vector2f sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (const Case& c : cases) {
@@ -160,8 +164,8 @@ TEST_F(CollisionsTest, EachPairIsTestedFromItsOwnTestPoints)
             // Half a pixel inside the reach on every side pins the test point
             // to within half a pixel; exactly at the reach nothing happens.
             for (const float distance : {c.reach - 0.5f, c.reach}) {
-                SCOPED_TRACE(testing::Message() << c.step << " from side " << side.x << ", " << side.y
-                                                << " at " << distance);
+                SCOPED_TRACE(testing::Message()
+                             << c.step << " from side " << side.x << ", " << side.y << " at " << distance);
                 game->player->hp = 3;
                 game->player->hitbox.setPosition(faraway);
                 c.build(circleAt, circleAt + c.offset + side * distance);
@@ -181,12 +185,12 @@ TEST_F(CollisionsTest, CullsByTheEntitysOwnPositionAtTheEdgesOfThePlayArea)
         bool culled;
     };
     const Case cases[] = {
-        {"enemy", {1124, 500}, false},    {"enemy", {1124.5f, 500}, true},
-        {"enemy", {-100, 500}, false},    {"enemy", {-100.5f, 500}, true},
-        {"enemy", {500, 1060}, false},    {"enemy", {500, 1060.5f}, true},
-        {"enemy", {500, -100}, false},    {"enemy", {500, -100.5f}, true},
-        {"bullet", {500, -100}, false},   {"bullet", {500, -100.5f}, true},
-        {"bullet", {5000, 5000}, false},  {"enemybullet", {500, 1060}, false},
+        {"enemy", {1124, 500}, false},         {"enemy", {1124.5f, 500}, true},
+        {"enemy", {-100, 500}, false},         {"enemy", {-100.5f, 500}, true},
+        {"enemy", {500, 1060}, false},         {"enemy", {500, 1060.5f}, true},
+        {"enemy", {500, -100}, false},         {"enemy", {500, -100.5f}, true},
+        {"bullet", {500, -100}, false},        {"bullet", {500, -100.5f}, true},
+        {"bullet", {5000, 5000}, false},       {"enemybullet", {500, 1060}, false},
         {"enemybullet", {500, 1060.5f}, true}, {"enemybullet", {-5000, -5000}, false},
     };
     for (const Case& c : cases) {
@@ -547,7 +551,8 @@ TEST_F(CollisionsTest, KillCounterRulesForRandomAndEnergyPickups)
         {29, lucky, true, true, 0, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "counter " << c.counterBefore << (c.seed == lucky ? ", lucky" : ", unlucky"));
+        SCOPED_TRACE(testing::Message() << "counter " << c.counterBefore
+                                        << (c.seed == lucky ? ", lucky" : ", unlucky"));
         game->killCounter = c.counterBefore;
         put("enemy", {300, 300}, 32, 1, 100);
         put("bullet", {300, 300}, 4);

@@ -1,5 +1,5 @@
-#include "AudioCues.h"
 #include "LevelRun.h"
+#include "AudioCues.h"
 #include "TestHelpers.h"
 
 #include <map>
@@ -53,7 +53,8 @@ TEST_F(LevelRunTest, FromTheTitleScreenToTheBoss)
     EXPECT_TRUE(bossMusicAt[6100]);
 
     const std::pair<int, std::pair<bool, bool>> checkpoints[] = {
-        {2999, {false, false}}, {3000, {true, false}}, {4299, {true, false}}, {4300, {false, true}}, {6160, {false, true}},
+        {2999, {false, false}}, {3000, {true, false}}, {4299, {true, false}},
+        {4300, {false, true}},  {6160, {false, true}},
     };
     for (const auto& [frame, flags] : checkpoints) {
         SCOPED_TRACE(frame);

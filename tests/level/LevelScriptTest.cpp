@@ -245,8 +245,8 @@ TEST_F(LevelScriptTest, CannonsCycleSidesAndSlotsAcrossRunsWithoutReset)
 
     game->frameCount = -60;
     playCollecting(4100);
-    const std::vector<Seat> firstRun = {{true, 0}, {false, 1}, {true, 2}, {false, 3}, {true, 4},
-                                        {false, 0}, {true, 1}, {false, 2}, {true, 3}, {false, 4}};
+    const std::vector<Seat> firstRun = {{true, 0},  {false, 1}, {true, 2},  {false, 3}, {true, 4},
+                                        {false, 0}, {true, 1},  {false, 2}, {true, 3},  {false, 4}};
     EXPECT_TRUE(seats == firstRun);
 
     // A run cut short after three cannons, then a replay: the cycle goes on.

@@ -14,10 +14,10 @@ namespace {
 
 // Every key the game answers to, and a few that it ignores.
 constexpr sf::Keyboard::Key monkeyKeys[] = {
-    sf::Keyboard::A, sf::Keyboard::D, sf::Keyboard::W, sf::Keyboard::S, sf::Keyboard::K,
-    sf::Keyboard::L, sf::Keyboard::P, sf::Keyboard::F1, sf::Keyboard::Enter, sf::Keyboard::Escape,
-    sf::Keyboard::Space, sf::Keyboard::Q, sf::Keyboard::Up, sf::Keyboard::Num1, sf::Keyboard::LShift,
-    sf::Keyboard::Unknown,
+    sf::Keyboard::A,     sf::Keyboard::D,      sf::Keyboard::W,      sf::Keyboard::S,
+    sf::Keyboard::K,     sf::Keyboard::L,      sf::Keyboard::P,      sf::Keyboard::F1,
+    sf::Keyboard::Enter, sf::Keyboard::Escape, sf::Keyboard::Space,  sf::Keyboard::Q,
+    sf::Keyboard::Up,    sf::Keyboard::Num1,   sf::Keyboard::LShift, sf::Keyboard::Unknown,
 };
 
 constexpr sf::Keyboard::Key movementKeys[] = {sf::Keyboard::A, sf::Keyboard::D, sf::Keyboard::W, sf::Keyboard::S};
@@ -165,8 +165,8 @@ private:
     {
         const int events = std::uniform_int_distribution<int>(0, 2)(random);
         for (int i = 0; i < events; ++i) {
-            const sf::Keyboard::Key key =
-                monkeyKeys[std::uniform_int_distribution<std::size_t>(0, std::size(monkeyKeys) - 1)(random)];
+            const sf::Keyboard::Key key
+                = monkeyKeys[std::uniform_int_distribution<std::size_t>(0, std::size(monkeyKeys) - 1)(random)];
             if (chance(0.5))
                 release(game, key);
             else
@@ -182,8 +182,8 @@ private:
     {
         if (screenOf(game) != Play || game.frameCount >= bossFrame - 1)
             return;
-        game.frameCount = chance(0.25) ? bossFrame - 1
-                                       : std::uniform_int_distribution<int>(game.frameCount, bossFrame - 1)(random);
+        game.frameCount
+            = chance(0.25) ? bossFrame - 1 : std::uniform_int_distribution<int>(game.frameCount, bossFrame - 1)(random);
     }
 
     void shootAtTheBoss(Game& game)
@@ -217,9 +217,8 @@ TEST_F(MonkeyTest, RandomKeysOnEveryScreenKeepTheGameWhole)
         monkey.iterate(*game);
         ASSERT_EQ(brokenInvariant(*game), "") << "after iteration " << monkey.iterations;
         if (monkey.iterations % iterationsBetweenWaysBack == 0) {
-            ASSERT_TRUE(monkey.findsTheWayBack(*game))
-                << "stuck on " << testing::PrintToString(screenFlags(*game)) << " after iteration "
-                << monkey.iterations;
+            ASSERT_TRUE(monkey.findsTheWayBack(*game)) << "stuck on " << testing::PrintToString(screenFlags(*game))
+                                                       << " after iteration " << monkey.iterations;
         }
     }
 

@@ -11,8 +11,7 @@ public:
     std::function<void()> onUpdate;
     bool* destroyed = nullptr;
 
-    explicit Probe(const std::string& probeTag = "default", bool* destroyedFlag = nullptr)
-        : destroyed(destroyedFlag)
+    explicit Probe(const std::string& probeTag = "default", bool* destroyedFlag = nullptr) : destroyed(destroyedFlag)
     {
         tag = probeTag;
     }

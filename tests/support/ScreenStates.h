@@ -19,23 +19,21 @@ struct ScreenFlags {
 
     bool operator==(const ScreenFlags& other) const
     {
-        return titleScreen == other.titleScreen && levelIntro == other.levelIntro
-            && paused == other.paused && playerDying == other.playerDying
-            && gameOver == other.gameOver && bossDefeated == other.bossDefeated;
+        return titleScreen == other.titleScreen && levelIntro == other.levelIntro && paused == other.paused
+            && playerDying == other.playerDying && gameOver == other.gameOver && bossDefeated == other.bossDefeated;
     }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ScreenFlags& flags)
 {
-    return out << "{title " << flags.titleScreen << ", intro " << flags.levelIntro << ", paused "
-               << flags.paused << ", dying " << flags.playerDying << ", game over " << flags.gameOver
-               << ", boss defeated " << flags.bossDefeated << "}";
+    return out << "{title " << flags.titleScreen << ", intro " << flags.levelIntro << ", paused " << flags.paused
+               << ", dying " << flags.playerDying << ", game over " << flags.gameOver << ", boss defeated "
+               << flags.bossDefeated << "}";
 }
 
 inline ScreenFlags screenFlags(const Game& game)
 {
-    return {game.titleScreen, game.levelIntro, game.paused,
-            game.playerDying, game.gameOver, game.bossDefeated};
+    return {game.titleScreen, game.levelIntro, game.paused, game.playerDying, game.gameOver, game.bossDefeated};
 }
 
 // The screens as the transitions leave a game on them, with a frame counter
@@ -44,8 +42,17 @@ inline ScreenFlags screenFlags(const Game& game)
 // restart) and on the congratulations (a hit as the boss fell), where it shows
 // nothing.
 enum Screen {
-    Title, TitleAfterGame, Intro, Play, Paused, Dying, PausedDying, GameOver, Congratulations,
-    IntroDying, CongratulationsDying,
+    Title,
+    TitleAfterGame,
+    Intro,
+    Play,
+    Paused,
+    Dying,
+    PausedDying,
+    GameOver,
+    Congratulations,
+    IntroDying,
+    CongratulationsDying,
 };
 
 struct ScreenSetup {

@@ -42,7 +42,10 @@ const Expected expectedFiles[] = {
     {"sounds/energyBullet.ogg", 0.05, 0.5, false, -1.0},
 };
 
-void PrintTo(const Expected& expected, std::ostream* out) { *out << expected.file; }
+void PrintTo(const Expected& expected, std::ostream* out)
+{
+    *out << expected.file;
+}
 
 constexpr unsigned sampleRate = 44100;
 
@@ -69,7 +72,10 @@ Decoded decode(const std::string& path)
     return decoded;
 }
 
-double dbfs(double fraction) { return 20.0 * std::log10(std::max(fraction, 1e-9)); }
+double dbfs(double fraction)
+{
+    return 20.0 * std::log10(std::max(fraction, 1e-9));
+}
 
 // Level of samples [begin, end) as a fraction of full scale.
 double rms(const std::vector<std::int16_t>& samples, std::size_t begin, std::size_t end)
@@ -80,7 +86,10 @@ double rms(const std::vector<std::int16_t>& samples, std::size_t begin, std::siz
     return std::sqrt(sum / static_cast<double>(end - begin)) / 32768.0;
 }
 
-std::size_t ms(double milliseconds) { return static_cast<std::size_t>(milliseconds * sampleRate / 1000.0); }
+std::size_t ms(double milliseconds)
+{
+    return static_cast<std::size_t>(milliseconds * sampleRate / 1000.0);
+}
 
 class AudioFile : public testing::TestWithParam<Expected> {
 protected:
@@ -146,8 +155,8 @@ std::vector<char> bytes(const std::string& path)
 TEST_P(AudioFile, MatchesWhatItsSourcesSynthesise)
 {
     const std::string file = GetParam().file;
-    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) /
-        ("zephyrion-audio-" + std::filesystem::path(file).stem().string());
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir())
+        / ("zephyrion-audio-" + std::filesystem::path(file).stem().string());
     std::filesystem::remove_all(root);
     ASSERT_TRUE(writeAudioFile(root.string(), file));
     const std::string fresh = (root / "assets" / file).string();
@@ -194,8 +203,8 @@ TEST(AudioScore, ReadsPitchesLengthsTiesAndRepeats)
 {
     std::vector<score::Note> notes;
     const double beats = score::parseVoice("E5 4. B4 8 C#5 2 | % | G5 2 _ 8 r Bb3 4", 4, notes);
-    const std::vector<std::pair<double, double>> timing{
-        {0.0, 1.5}, {1.5, 0.5}, {2.0, 2.0}, {4.0, 1.5}, {5.5, 0.5}, {6.0, 2.0}, {8.0, 2.5}, {11.0, 1.0}};
+    const std::vector<std::pair<double, double>> timing{{0.0, 1.5}, {1.5, 0.5}, {2.0, 2.0}, {4.0, 1.5},
+                                                        {5.5, 0.5}, {6.0, 2.0}, {8.0, 2.5}, {11.0, 1.0}};
     const std::vector<int> pitches{76, 71, 73, 76, 71, 73, 79, 58};
     EXPECT_DOUBLE_EQ(beats, 12.0);
     ASSERT_EQ(notes.size(), timing.size());

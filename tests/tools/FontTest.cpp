@@ -25,8 +25,8 @@ std::vector<std::uint8_t> bytesOf(const std::string& path)
 
 std::uint32_t readU32(const std::vector<std::uint8_t>& b, std::size_t at)
 {
-    return static_cast<std::uint32_t>(b.at(at)) << 24 | static_cast<std::uint32_t>(b.at(at + 1)) << 16 |
-           static_cast<std::uint32_t>(b.at(at + 2)) << 8 | b.at(at + 3);
+    return static_cast<std::uint32_t>(b.at(at)) << 24 | static_cast<std::uint32_t>(b.at(at + 1)) << 16
+        | static_cast<std::uint32_t>(b.at(at + 2)) << 8 | b.at(at + 3);
 }
 
 std::uint32_t checksum(const std::vector<std::uint8_t>& b, std::size_t from, std::size_t length)
@@ -46,13 +46,14 @@ std::vector<int> glyphPixels(sf::Font& font, sf::Uint32 code, unsigned size)
 {
     const sf::Glyph& g = font.getGlyph(code, size, false);
     const sf::Image page = font.getTexture(size).copyToImage();
-    std::vector<int> out = {static_cast<int>(g.bounds.left), static_cast<int>(g.bounds.top),
-                            static_cast<int>(g.bounds.width), static_cast<int>(g.bounds.height),
-                            static_cast<int>(g.advance)};
+    std::vector<int> out
+        = {static_cast<int>(g.bounds.left), static_cast<int>(g.bounds.top), static_cast<int>(g.bounds.width),
+           static_cast<int>(g.bounds.height), static_cast<int>(g.advance)};
     for (int y = 0; y < g.textureRect.height; ++y)
         for (int x = 0; x < g.textureRect.width; ++x)
             out.push_back(page.getPixel(static_cast<unsigned>(g.textureRect.left + x),
-                                        static_cast<unsigned>(g.textureRect.top + y)).a);
+                                        static_cast<unsigned>(g.textureRect.top + y))
+                              .a);
     return out;
 }
 

@@ -1,5 +1,5 @@
-#include "assetgen/Icon.h"
 #include "assetgen/Pictures.h"
+#include "assetgen/Icon.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -31,6 +31,7 @@ void PrintTo(const Layout& layout, std::ostream* out)
 }
 
 // What the game expects of each picture it loads.
+// clang-format off
 const Layout layouts[] = {
     {"assets/16/title.png", 256, 240, 256, 240, false},
     {"assets/16/bg1.png", 256, 240, 256, 240, false},
@@ -57,6 +58,7 @@ const Layout layouts[] = {
     {"assets/16/pboom.png", 48, 16, 16, 16, false},
     {"assets/16/eboom.png", 48, 16, 16, 16, false},
 };
+// clang-format on
 
 sf::Image load(const std::string& path)
 {
@@ -161,12 +163,10 @@ TEST_P(OutlinedPicture, HasADarkRim)
             for (int k = 0; k < 4; ++k) {
                 const int nx = static_cast<int>(x) + dx[k];
                 const int ny = static_cast<int>(y) + dy[k];
-                const bool sameCell = nx >= 0 && ny >= 0 && nx < static_cast<int>(l.width) &&
-                                      ny < static_cast<int>(l.height) &&
-                                      static_cast<unsigned>(nx) / l.cellW == x / l.cellW &&
-                                      static_cast<unsigned>(ny) / l.cellH == y / l.cellH;
-                edge = edge || !sameCell ||
-                       image.getPixel(static_cast<unsigned>(nx), static_cast<unsigned>(ny)).a == 0;
+                const bool sameCell = nx >= 0 && ny >= 0 && nx < static_cast<int>(l.width)
+                    && ny < static_cast<int>(l.height) && static_cast<unsigned>(nx) / l.cellW == x / l.cellW
+                    && static_cast<unsigned>(ny) / l.cellH == y / l.cellH;
+                edge = edge || !sameCell || image.getPixel(static_cast<unsigned>(nx), static_cast<unsigned>(ny)).a == 0;
             }
             if (edge) {
                 EXPECT_LT(luminance(c), 40.0) << l.path << " has a bright rim pixel at " << x << "," << y;
@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(MovingThings, OutlinedPicture, testing::ValuesIn(outlin
 
 TEST(Pictures, RegenerateByteForByteAsCommitted)
 {
-    const std::filesystem::path temp =
-        std::filesystem::temp_directory_path() / ("zephyrion-pictures-" + std::to_string(::getpid()));
+    const std::filesystem::path temp
+        = std::filesystem::temp_directory_path() / ("zephyrion-pictures-" + std::to_string(::getpid()));
     std::filesystem::remove_all(temp);
     const std::vector<Picture> pictures = drawPictures();
     ASSERT_TRUE(writePictures(temp.string(), pictures));

@@ -45,8 +45,8 @@ void paintDeepSpace(sf::Image& image, std::uint32_t seed, double nebulaBoost, co
             // Fine grain breaks the clouds into filaments instead of flat blobs.
             const double grain = 0.45 + 0.75 * periodicFractal(x, y, width, height, 24, 3, seed + 41);
             const double v = std::min(1.0, smoothstep(0.52 - 0.08 * nebulaBoost, 0.86, violet) * grain) * (1 - quiet);
-            const double t =
-                std::min(1.0, smoothstep(0.56 - 0.06 * nebulaBoost, 0.88, teal) * grain) * (1 - quiet) * (1 - v);
+            const double t
+                = std::min(1.0, smoothstep(0.56 - 0.06 * nebulaBoost, 0.88, teal) * grain) * (1 - quiet) * (1 - v);
             // Clouds stay dim so that ships and shots keep their contrast on top.
             char key;
             if ((v - 0.18) * 7.0 + 0.5 > d)

@@ -66,8 +66,8 @@ sf::Image contactSheet(const std::vector<SheetEntry>& entries, int width)
         for (int sy = 0; sy < h * e.scale; ++sy)
             for (int sx = 0; sx < w * e.scale; ++sx) {
                 const sf::Color back = ((sx / 8 + sy / 8) % 2) ? checkA : checkB;
-                const sf::Color c =
-                    e.image->getPixel(static_cast<unsigned>(sx / e.scale), static_cast<unsigned>(sy / e.scale));
+                const sf::Color c
+                    = e.image->getPixel(static_cast<unsigned>(sx / e.scale), static_cast<unsigned>(sy / e.scale));
                 sheet.setPixel(static_cast<unsigned>(p.x + sx), static_cast<unsigned>(top + sy), over(back, c));
             }
         // Cell numbers under each cell, and a thin line between cells.

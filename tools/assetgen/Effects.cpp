@@ -6,6 +6,8 @@ namespace effects {
 
 using synth::Tone;
 
+// Each cue is a table of tones, a tone a line: the formatter would break them up.
+// clang-format off
 const std::vector<Effect>& all()
 {
     static const std::vector<Effect> effects{
@@ -73,6 +75,7 @@ const std::vector<Effect>& all()
           {0.1, Tone::pulse(1800.0, 2400.0, 0.5).envelope(0.001, 0.05, 0.0, 0.01).held(0.05).level(0.3)}},
          8000.0},
     };
+    // clang-format on
     return effects;
 }
 
@@ -81,8 +84,7 @@ synth::Buffer render(const Effect& effect)
     synth::Buffer out;
     synth::Noise noise(7);
     for (const Layer& layer : effect.layers)
-        synth::addTone(out, static_cast<std::size_t>(std::lround(layer.at * synth::sampleRate)),
-                       layer.tone, noise);
+        synth::addTone(out, static_cast<std::size_t>(std::lround(layer.at * synth::sampleRate)), layer.tone, noise);
     synth::lowPass(out, effect.lowPassHz);
     synth::fadeEdges(out, 0.0, 0.004);
     synth::normalise(out, effect.peakDbfs);

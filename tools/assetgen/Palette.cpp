@@ -4,6 +4,7 @@
 
 const std::vector<PaletteEntry>& palette()
 {
+    // clang-format off
     static const std::vector<PaletteEntry> entries = {
         {'k', "ink", {14, 10, 24}},
         {'K', "shadow", {38, 30, 58}},
@@ -36,6 +37,7 @@ const std::vector<PaletteEntry>& palette()
         {'M', "magenta", {222, 58, 162}},
         {'i', "pink", {255, 150, 190}},
     };
+    // clang-format on
     return entries;
 }
 

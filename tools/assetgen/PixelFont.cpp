@@ -36,8 +36,8 @@ std::vector<Edge> outlineEdges(const std::vector<std::string>& rows)
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows[0].size());
     auto filled = [&](int c, int r) {
-        return c >= 0 && r >= 0 && c < width && r < height &&
-               rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#';
+        return c >= 0 && r >= 0 && c < width && r < height
+            && rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#';
     };
     std::vector<Edge> edges;
     for (int r = 0; r < height; ++r)
@@ -265,8 +265,8 @@ std::vector<std::uint8_t> nameTable()
         const std::size_t offset = strings.size();
         for (char ch : text)
             strings.u16(static_cast<unsigned char>(ch)); // ASCII as UTF-16BE
-        b.u16(3); // Windows
-        b.u16(1); // Unicode BMP
+        b.u16(3);                                        // Windows
+        b.u16(1);                                        // Unicode BMP
         b.u16(0x0409);
         b.u16(static_cast<unsigned>(id));
         b.u16(static_cast<unsigned>(text.size() * 2));

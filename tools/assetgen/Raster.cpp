@@ -10,8 +10,8 @@ namespace {
 
 double lattice(int ix, int iy, std::uint32_t seed)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(ix) * 0x8DA6B343u ^ static_cast<std::uint32_t>(iy) * 0xD8163841u ^
-                      seed * 0xCB1AB31Fu;
+    std::uint32_t h = static_cast<std::uint32_t>(ix) * 0x8DA6B343u ^ static_cast<std::uint32_t>(iy) * 0xD8163841u
+        ^ seed * 0xCB1AB31Fu;
     h ^= h >> 13;
     h *= 0x5BD1E995u;
     h ^= h >> 15;
@@ -81,8 +81,8 @@ void drawGrid(sf::Image& image, int x, int y, const Grid& grid)
                 continue;
             const int px = x + static_cast<int>(c);
             const int py = y + static_cast<int>(r);
-            if (px >= 0 && py >= 0 && px < static_cast<int>(image.getSize().x) &&
-                py < static_cast<int>(image.getSize().y))
+            if (px >= 0 && py >= 0 && px < static_cast<int>(image.getSize().x)
+                && py < static_cast<int>(image.getSize().y))
                 image.setPixel(static_cast<unsigned>(px), static_cast<unsigned>(py), color);
         }
     }
@@ -92,8 +92,8 @@ void drawScaled(sf::Image& image, int x, int y, const sf::Image& src, const sf::
 {
     for (int sy = 0; sy < part.height; ++sy)
         for (int sx = 0; sx < part.width; ++sx) {
-            const sf::Color c =
-                src.getPixel(static_cast<unsigned>(part.left + sx), static_cast<unsigned>(part.top + sy));
+            const sf::Color c
+                = src.getPixel(static_cast<unsigned>(part.left + sx), static_cast<unsigned>(part.top + sy));
             if (c.a == 0)
                 continue;
             for (int k = 0; k < factor * factor; ++k)
@@ -124,9 +124,7 @@ void outlineCell(sf::Image& image, const sf::IntRect& cell, sf::Color ink)
 
 sf::Color mix(sf::Color a, sf::Color b, double t)
 {
-    auto lerp = [t](sf::Uint8 u, sf::Uint8 v) {
-        return static_cast<sf::Uint8>(std::lround(u + (v - u) * t));
-    };
+    auto lerp = [t](sf::Uint8 u, sf::Uint8 v) { return static_cast<sf::Uint8>(std::lround(u + (v - u) * t)); };
     return sf::Color(lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a));
 }
 
@@ -174,8 +172,7 @@ double periodicNoise(double x, double y, int periodX, int periodY, int cellSize,
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
-double periodicFractal(double x, double y, int periodX, int periodY, int cellSize, int octaves,
-                       std::uint32_t seed)
+double periodicFractal(double x, double y, int periodX, int periodY, int cellSize, int octaves, std::uint32_t seed)
 {
     double sum = 0;
     double weight = 1;

@@ -19,7 +19,7 @@ public:
     explicit Rng(std::uint64_t seed) : state(seed) {}
     std::uint64_t next();
     int below(int n); // 0 .. n-1
-    double unit(); // [0, 1)
+    double unit();    // [0, 1)
     double range(double lo, double hi);
 
 private:
@@ -53,8 +53,7 @@ double bayer(int x, int y);
 // Smooth noise in [0, 1] that repeats every periodX by periodY pixels.
 double periodicNoise(double x, double y, int periodX, int periodY, int cellSize, std::uint32_t seed);
 // Several octaves of it; each octave's cells halve in size.
-double periodicFractal(double x, double y, int periodX, int periodY, int cellSize, int octaves,
-                       std::uint32_t seed);
+double periodicFractal(double x, double y, int periodX, int periodY, int cellSize, int octaves, std::uint32_t seed);
 
 // Outlines each cellW x cellH cell of a sheet on its own.
 void outlineCells(sf::Image& image, sf::Color ink, int cellW, int cellH);

@@ -35,8 +35,7 @@ double parseLength(const std::string& token)
 
 int pitchClass(const std::string& text, std::size_t& used)
 {
-    static const std::map<char, int> letters{
-        {'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
+    static const std::map<char, int> letters{{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
     const auto letter = text.empty() ? letters.end() : letters.find(text[0]);
     if (letter == letters.end())
         throw std::invalid_argument("bad note '" + text + "'");
@@ -60,16 +59,11 @@ std::vector<synth::Tone> drumHit(char letter)
     case 's':
         return {Tone::noise(11000.0, 7000.0).envelope(0.001, 0.15, 0.0, 0.02).held(0.15).level(0.75),
                 Tone::triangle(240.0, 150.0).envelope(0.001, 0.07, 0.0, 0.01).held(0.07).level(0.7)};
-    case 'h':
-        return {Tone::noise(40000.0, 40000.0).envelope(0.0005, 0.035, 0.0, 0.005).held(0.035).level(0.3)};
-    case 'o':
-        return {Tone::noise(40000.0, 40000.0).envelope(0.001, 0.2, 0.0, 0.03).held(0.2).level(0.25)};
-    case 'c':
-        return {Tone::noise(30000.0, 16000.0).envelope(0.001, 1.2, 0.0, 0.05).held(1.2).level(0.4)};
-    case 't':
-        return {Tone::triangle(210.0, 90.0).envelope(0.001, 0.22, 0.0, 0.02).held(0.22).level(0.9)};
-    default:
-        throw std::invalid_argument(std::string("unknown drum '") + letter + "'");
+    case 'h': return {Tone::noise(40000.0, 40000.0).envelope(0.0005, 0.035, 0.0, 0.005).held(0.035).level(0.3)};
+    case 'o': return {Tone::noise(40000.0, 40000.0).envelope(0.001, 0.2, 0.0, 0.03).held(0.2).level(0.25)};
+    case 'c': return {Tone::noise(30000.0, 16000.0).envelope(0.001, 1.2, 0.0, 0.05).held(1.2).level(0.4)};
+    case 't': return {Tone::triangle(210.0, 90.0).envelope(0.001, 0.22, 0.0, 0.02).held(0.22).level(0.9)};
+    default: throw std::invalid_argument(std::string("unknown drum '") + letter + "'");
     }
 }
 
@@ -319,8 +313,7 @@ struct Performance {
 double parseVoice(const std::string& text, int beatsPerBar, std::vector<Note>& notes)
 {
     std::istringstream in(text);
-    const std::vector<std::string> tokens{std::istream_iterator<std::string>(in),
-                                          std::istream_iterator<std::string>()};
+    const std::vector<std::string> tokens{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
     VoiceReader reader(beatsPerBar);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string& token = tokens[i];
@@ -358,11 +351,13 @@ int parsePitch(const std::string& pitch)
 
 std::vector<int> parseChord(const std::string& name, int floor)
 {
+    // clang-format off
     static const std::map<std::string, std::vector<int>> qualities{
         {"", {0, 4, 7, 12}},    {"m", {0, 3, 7, 12}},    {"7", {0, 4, 7, 10}},
         {"m7", {0, 3, 7, 10}},  {"maj7", {0, 4, 7, 11}}, {"sus2", {0, 2, 7, 12}},
         {"sus4", {0, 5, 7, 12}}, {"dim", {0, 3, 6, 9}},  {"aug", {0, 4, 8, 12}},
         {"5", {0, 7, 12, 19}}};
+    // clang-format on
     std::size_t used = 0;
     const int semitone = pitchClass(name, used);
     const auto quality = qualities.find(name.substr(used));

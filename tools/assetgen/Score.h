@@ -27,11 +27,11 @@ struct Instrument {
 
 struct Section {
     std::string name;
-    std::string lead; // pulse 1
-    std::string chords; // pulse 2 arpeggiates these...
+    std::string lead;    // pulse 1
+    std::string chords;  // pulse 2 arpeggiates these...
     std::string counter; // ...unless it plays this melody instead
-    std::string bass; // triangle
-    std::string drums; // noise
+    std::string bass;    // triangle
+    std::string drums;   // noise
 };
 
 struct Song {
@@ -42,10 +42,10 @@ struct Song {
     Instrument counter;
     Instrument bass;
     double drumGain = 1.0;
-    int arpeggioNote = 16; // note value of each arpeggio step
+    int arpeggioNote = 16;                        // note value of each arpeggio step
     std::vector<int> arpeggioPattern{0, 1, 2, 3}; // chord tones, 4 and up an octave higher
-    int chordFloor = 55; // lowest MIDI note an arpeggio's root may take
-    double echoBeats = 0.75; // echo on the lead
+    int chordFloor = 55;                          // lowest MIDI note an arpeggio's root may take
+    double echoBeats = 0.75;                      // echo on the lead
     double echoFeedback = 0.3;
     double echoMix = 0.0;
     double lowPassHz = 8000.0;

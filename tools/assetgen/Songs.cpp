@@ -7,6 +7,8 @@ using score::Instrument;
 using score::Section;
 using synth::Tone;
 
+// The songs are scores: a bar or a phrase a line, as a musician reads them.
+// clang-format off
 // Every note sets its own pitch; these only give the voices their colour.
 Instrument pulse(double duty, double gap) { return {Tone::pulse(440.0, 440.0, duty), gap}; }
 Instrument triangle(double gap) { return {Tone::triangle(440.0, 440.0), gap}; }
@@ -314,3 +316,4 @@ score::Song start()
 }
 
 } // namespace songs
+// clang-format on

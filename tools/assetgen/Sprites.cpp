@@ -13,6 +13,8 @@ namespace {
 
 const sf::Color ink = paletteColor('k');
 
+// Pixel grids keep one row of the picture a line: the formatter stays out.
+// clang-format off
 const Grid playerLeft = {
     "........",
     ".......w",
@@ -37,6 +39,7 @@ const Grid flameShort = {
     ".....yY.",
     "......o.",
 };
+// clang-format on
 
 } // namespace
 
@@ -54,6 +57,7 @@ sf::Image player()
 sf::Image lifeIcon()
 {
     sf::Image image = blankImage(7, 8);
+    // clang-format off
     drawGrid(image, 1, 1, {
         "..w..",
         ".3C3.",
@@ -62,6 +66,7 @@ sf::Image lifeIcon()
         "32223",
         ".1.1.",
     });
+    // clang-format on
     outlineCells(image, ink, 7, 8);
     return image;
 }
@@ -70,17 +75,20 @@ sf::Image energyGauge()
 {
     // Three segments of 5 x 3, brighter as the bar grows; a dark notch ends each.
     sf::Image image = blankImage(15, 3);
+    // clang-format off
     drawGrid(image, 0, 0, {
         "cccck" "CCCCk" "wwwwk",
         "BBBBk" "ccccK" "CCCCk",
         "bbbbk" "BBBBk" "cccck",
     });
+    // clang-format on
     return image;
 }
 
 sf::Image simpleShot()
 {
     sf::Image image = blankImage(32, 32);
+    // clang-format off
     drawGrid(image, 14, 14, {
         ".YY.",
         "YwwY",
@@ -93,6 +101,7 @@ sf::Image simpleShot()
         ".rr.",
         ".rr.",
     });
+    // clang-format on
     outlineCells(image, ink, 32, 32);
     return image;
 }
@@ -113,6 +122,7 @@ sf::Image laserShot()
 sf::Image tripleShot()
 {
     sf::Image image = blankImage(32, 32);
+    // clang-format off
     const Grid left = {
         "..............ll",
         ".............lww",
@@ -127,6 +137,7 @@ sf::Image tripleShot()
         "......gg........",
         ".......g........",
     };
+    // clang-format on
     drawGrid(image, 0, 5, mirrored(left));
     outlineCells(image, ink, 32, 32);
     return image;

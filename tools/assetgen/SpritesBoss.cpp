@@ -20,7 +20,7 @@ constexpr double coreRadius = 8.0;
 struct BossPixel {
     int x;
     int y;
-    int lx; // mirrored into the left half
+    int lx;    // mirrored into the left half
     double px; // the pixel's centre, in the left half
     double py;
     double dx; // from the axis

@@ -33,8 +33,8 @@ void paintPlate(sf::Image& image, int ox, double cx, double cy, double halfW, do
             const bool in = std::fabs(dx) <= halfW && std::fabs(dy) <= halfH && std::fabs(dx) + std::fabs(dy) <= cut;
             if (!in)
                 continue;
-            const bool inner = std::fabs(dx) <= halfW - 1 && std::fabs(dy) <= halfH - 1 &&
-                               std::fabs(dx) + std::fabs(dy) <= cut - 1;
+            const bool inner
+                = std::fabs(dx) <= halfW - 1 && std::fabs(dy) <= halfH - 1 && std::fabs(dx) + std::fabs(dy) <= cut - 1;
             char key = '1';
             if (!inner)
                 key = (dy < 0 || (dx < 0 && dy < 1)) ? '2' : 'K';
@@ -122,6 +122,8 @@ sf::Image cannon()
 sf::Image doubleCannon()
 {
     sf::Image image = blankImage(32, 16);
+    // Pixel grids keep one row of the picture a line: the formatter stays out.
+    // clang-format off
     const Grid body = {
         "........",
         "........",
@@ -139,6 +141,7 @@ sf::Image doubleCannon()
         "...32...",
         "...K1...",
     };
+    // clang-format on
     for (int cell = 0; cell < 2; ++cell) {
         Grid g = mirrored(body);
         // The sensor slit sweeps and the muzzles glow between shots.
@@ -159,6 +162,7 @@ sf::Image doubleCannon()
 sf::Image assault()
 {
     sf::Image image = blankImage(32, 16);
+    // clang-format off
     const Grid body = {
         "........",
         "........",
@@ -177,6 +181,7 @@ sf::Image assault()
         {"......oy", "......yY"},
         {"........", "......oy"},
     };
+    // clang-format on
     for (int cell = 0; cell < 2; ++cell) {
         drawGrid(image, cell * 16, 0, mirrored(body));
         drawGrid(image, cell * 16, 1, mirrored(flames[cell]));
@@ -188,6 +193,7 @@ sf::Image assault()
 sf::Image bomber()
 {
     sf::Image image = blankImage(32, 16);
+    // clang-format off
     const Grid body = {
         "........",
         "........",
@@ -208,6 +214,7 @@ sf::Image bomber()
         {".....o..", ".....y.."},
         {"........", ".....o.."},
     };
+    // clang-format on
     for (int cell = 0; cell < 2; ++cell) {
         Grid g = mirrored(body);
         for (std::string& row : g)

@@ -115,7 +115,9 @@ Tone sweep(Wave wave, double fromHz, double toHz)
 
 } // namespace
 
-Noise::Noise(std::uint32_t seed) : state(seed ? seed : 1u) {}
+Noise::Noise(std::uint32_t seed) : state(seed ? seed : 1u)
+{
+}
 
 float Noise::next()
 {
@@ -154,8 +156,7 @@ void addTone(Buffer& out, std::size_t start, const Tone& tone, Noise& noise)
         out.resize(start + length, 0.0f);
 
     const double sweep = tone.sweepTime > 0.0 ? tone.sweepTime : std::max(tone.hold, 1e-6);
-    const bool constantPitch = tone.fromHz == tone.toHz && tone.arpeggio.empty() &&
-                               tone.vibratoSemitones == 0.0;
+    const bool constantPitch = tone.fromHz == tone.toHz && tone.arpeggio.empty() && tone.vibratoSemitones == 0.0;
     double phase = 0.0;
     HeldNoise waveNoise(noise.next());
     HeldNoise mixNoise(noise.next());
@@ -166,15 +167,9 @@ void addTone(Buffer& out, std::size_t start, const Tone& tone, Noise& noise)
         const double dt = std::min(hz / sampleRate, 0.5);
         double value = 0.0;
         switch (tone.wave) {
-        case Wave::Pulse:
-            value = pulseSample(tone, phase, dt, progress);
-            break;
-        case Wave::Triangle:
-            value = triangleSample(phase);
-            break;
-        case Wave::Noise:
-            value = 0.5 * waveNoise.at(hz, noise);
-            break;
+        case Wave::Pulse: value = pulseSample(tone, phase, dt, progress); break;
+        case Wave::Triangle: value = triangleSample(phase); break;
+        case Wave::Noise: value = 0.5 * waveNoise.at(hz, noise); break;
         }
         phase += dt;
         if (phase >= 1.0)
