@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "core/QuitSignals.h"
 #include "entities/Player.h"
 
 namespace {
@@ -30,6 +31,9 @@ void Game::handleEvents()
     sf::Event event;
     while (window.pollEvent(event))
         handleEvent(event);
+    // A session's signal to quit counts as the close button.
+    if (quitSignalled())
+        running = false;
 }
 
 void Game::handleEvent(const sf::Event& event)

@@ -34,6 +34,16 @@ bool soundDeviceOpens()
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Xlib's own handler calls exit(), whose teardown unloads OpenAL while SFML's
+// music thread is still streaming into it, and that aborts with a core dump.
+// _exit runs no teardown at all, so nothing is left to race: the threads end
+// with the process, and standard output, written as it comes, holds no more.
+int displayWentAway(Display* display)
+{
+    std::fprintf(stderr, "Zephyrion: the X display \"%s\" went away; quitting.\n", DisplayString(display));
+    _exit(1);
+}
+
 } // namespace
 
 bool displayAvailable()
@@ -57,4 +67,16 @@ void chooseSilentOutputWithoutSoundDevice()
         return;
     setenv("ALSOFT_DRIVERS", "null", 1);
     std::fprintf(stderr, "Zephyrion: no sound device could be opened; playing without sound.\n");
+}
+
+void endWhenTheDisplayGoesAway()
+{
+    XSetIOErrorHandler(displayWentAway);
+}
+
+void writeOutputAsItComes()
+{
+    // The game's words carry no line break ("boom", the load failures), so
+    // line buffering would hold them as well: each write goes out at once.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
 }

@@ -123,6 +123,12 @@ void Process::stop()
     reap(0);
 }
 
+void Process::signal(int number)
+{
+    if (!ended)
+        kill(pid, number);
+}
+
 std::string Process::standardOutput() const
 {
     return fileContent(captureDirectory.path() / "stdout");

@@ -47,6 +47,8 @@ public:
     bool waitForExit(std::chrono::milliseconds bound);
     // Sends SIGTERM, waits for the end.
     void stop();
+    // Sends `signal` and returns at once.
+    void signal(int number);
 
     // Valid once the process has ended: its exit code, or 128 plus the number
     // of the signal that ended it, as a shell reports it (134 for an abort).

@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -216,4 +217,14 @@ void VirtualDisplay::tap(const std::string& key)
 {
     press(key);
     release(key);
+}
+
+void VirtualDisplay::killServer()
+{
+    sharedImage.reset();
+    if (connection)
+        XCloseDisplay(connection);
+    connection = nullptr;
+    server->signal(SIGKILL);
+    server->waitForExit(std::chrono::seconds(10));
 }

@@ -53,6 +53,11 @@ public:
     void release(const std::string& key);
     void tap(const std::string& key);
 
+    // Kills the server at once, as a crashing desktop session does. The
+    // test's own connection is closed first: only the programs on the server
+    // see it go.
+    void killServer();
+
 private:
     struct SharedImage;
 

@@ -247,14 +247,14 @@ BuiltGlyph buildGlyph(const Glyph& g)
 std::vector<std::uint8_t> nameTable()
 {
     const std::vector<std::pair<int, std::string>> names = {
-        {0, "Copyright 2026 the Zephyrion project. Drawn for the game."},
+        {0, "Copyright 2026 The Zephyrion developers. Drawn for the game."},
         {1, "Zephyrion Pixel"},
         {2, "Regular"},
         {3, "Zephyrion Pixel Regular 1.000"},
         {4, "Zephyrion Pixel Regular"},
         {5, "Version 1.000"},
         {6, "ZephyrionPixel-Regular"},
-        {13, "Free to use, change and share with the game or on its own; see FONT-LICENSE.txt."},
+        {13, "MIT licence, with the game or on its own; see FONT-LICENSE.txt."},
     };
     Bytes strings;
     Bytes b;
