@@ -1,6 +1,8 @@
 #include "core/OnceEachLine.h"
 
-OnceEachLine::OnceEachLine(std::streambuf* lineTarget) : target(lineTarget) {}
+OnceEachLine::OnceEachLine(std::streambuf* lineTarget) : target(lineTarget)
+{
+}
 
 OnceEachLine::~OnceEachLine()
 {

@@ -36,13 +36,14 @@ TEST_P(OnceEachLineCase, PassesOnEachDistinctLineOnce)
     EXPECT_EQ(target.str(), GetParam().passedOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, OnceEachLineCase,
-    testing::Values(Writes{"distinct", {"a\n", "b\n"}, "a\nb\n"},
-                    Writes{"repeated", {"a\n", "b\n", "a\n", "a\n", "b\n"}, "a\nb\n"},
-                    // SFML writes a message in pieces, flushing on the way.
-                    Writes{"inPieces", {"Failed to load ", "image \"x\"", "\n", "Failed to load image \"x\"\n"},
-                           "Failed to load image \"x\"\n"},
-                    Writes{"lastLineUnbroken", {"a\n", "tail"}, "a\ntail"},
-                    Writes{"emptyLines", {"\n", "\n", "a\n"}, "\na\n"}),
-    [](const testing::TestParamInfo<Writes>& instance) { return instance.param.label; });
+INSTANTIATE_TEST_SUITE_P(Lines, OnceEachLineCase,
+                         testing::Values(Writes{"distinct", {"a\n", "b\n"}, "a\nb\n"},
+                                         Writes{"repeated", {"a\n", "b\n", "a\n", "a\n", "b\n"}, "a\nb\n"},
+                                         // SFML writes a message in pieces, flushing on the way.
+                                         Writes{
+                                             "inPieces",
+                                             {"Failed to load ", "image \"x\"", "\n", "Failed to load image \"x\"\n"},
+                                             "Failed to load image \"x\"\n"},
+                                         Writes{"lastLineUnbroken", {"a\n", "tail"}, "a\ntail"},
+                                         Writes{"emptyLines", {"\n", "\n", "a\n"}, "\na\n"}),
+                         [](const testing::TestParamInfo<Writes>& instance) { return instance.param.label; });

@@ -80,8 +80,8 @@ TEST_P(DisplayLost, TheGameEndsWithStatus1AndSaysSoInOneLine)
     ASSERT_TRUE(startPlaying(game));
     // The level's music starts ten frames into the run, streamed by a thread of its own.
     const int threadsBeforeTheMusic = threadsOf(game.process.id());
-    ASSERT_TRUE(waitUntil([&] { return threadsOf(game.process.id()) > threadsBeforeTheMusic; },
-                          std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        waitUntil([&] { return threadsOf(game.process.id()) > threadsBeforeTheMusic; }, std::chrono::seconds(10)));
 
     game.display.killServer();
     const auto killed = std::chrono::steady_clock::now();
