@@ -12,6 +12,7 @@ namespace {
 
 struct NoDisplayCase {
     const char* label;
+    const char* program;
     std::optional<std::string> display;
     const char* problem;
 };
@@ -25,15 +26,16 @@ class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
 
 } // namespace
 
-// Without a display the game says why in one line and ends with status 1, where
-// SFML alone would abort with a core dump.
+// Without a display the game, and the screenshots tool that plays it, say why
+// in one line and end with status 1, where SFML alone would abort with a core
+// dump.
 TEST_P(NoDisplay, SaysSoInOneLineAndEndsWithStatus1)
 {
     Process::Environment environment = Process::inheritedEnvironment();
     environment.erase("DISPLAY");
     if (GetParam().display)
         environment["DISPLAY"] = *GetParam().display;
-    Process game(ZEPHYRION_BINARY, {}, std::filesystem::current_path(), environment);
+    Process game(GetParam().program, {}, std::filesystem::current_path(), environment);
 
     ASSERT_TRUE(game.waitForExit(std::chrono::seconds(10)));
     EXPECT_EQ(game.exitStatus(), 1);
@@ -44,7 +46,10 @@ TEST_P(NoDisplay, SaysSoInOneLineAndEndsWithStatus1)
 }
 
 // No X server listens on display 4094: Xvfb hands out the lowest free numbers.
-INSTANTIATE_TEST_SUITE_P(Machine, NoDisplay,
-                         testing::Values(NoDisplayCase{"unset", std::nullopt, "DISPLAY is not set"},
-                                         NoDisplayCase{"pointingNowhere", ":4094", "\":4094\""}),
-                         [](const testing::TestParamInfo<NoDisplayCase>& instance) { return instance.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Machine, NoDisplay,
+    testing::Values(NoDisplayCase{"unset", ZEPHYRION_BINARY, std::nullopt, "DISPLAY is not set"},
+                    NoDisplayCase{"pointingNowhere", ZEPHYRION_BINARY, ":4094", "\":4094\""},
+                    NoDisplayCase{"screenshotsUnset", ZEPHYRION_SCREENSHOTS, std::nullopt, "DISPLAY is not set"},
+                    NoDisplayCase{"screenshotsPointingNowhere", ZEPHYRION_SCREENSHOTS, ":4094", "\":4094\""}),
+    [](const testing::TestParamInfo<NoDisplayCase>& instance) { return instance.param.label; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/ManualClock.h"
 #include "entities/DynamicEntity.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,6 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include <memory>
-
-// Moves every clock forward; in the tests time stands still otherwise.
-void advanceTime(float seconds);
 
 // Queues an entity as a spawner does and merges it as the end of an iteration does.
 template <class T>

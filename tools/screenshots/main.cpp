@@ -2,16 +2,25 @@
 // shows, for the README. Usage: screenshots <output folder>
 // Run from the repository root (assets/) under an X server.
 #include "core/Game.h"
+#include "core/ManualClock.h"
+#include "core/Startup.h"
 
 #include "entities/DynamicEntity.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/System/Sleep.hpp>
 
 #include <cstdio>
 #include <string>
 
 namespace {
+
+// One frame of play: the clocks move a sixtieth of a second, as at full speed
+// whatever the drawing and the captures cost.
+void playFrame(Game& game)
+{
+    advanceTime(1.0f / 60);
+    game.runIteration();
+}
 
 sf::Image capture(const Game& game)
 {
@@ -24,10 +33,13 @@ sf::Image capture(const Game& game)
     return target.getTexture().copyToImage();
 }
 
+// The game's own words ("boom", "CRASH") go to standard output without line
+// breaks; the tool's lines go to standard error, whole.
 bool save(const sf::Image& image, const std::string& path)
 {
-    std::printf("%s\n", path.c_str());
-    return image.saveToFile(path);
+    const bool saved = image.saveToFile(path);
+    std::fprintf(stderr, saved ? "screenshots: wrote %s\n" : "screenshots: cannot write %s\n", path.c_str());
+    return saved;
 }
 
 void pressKey(Game& game, sf::Keyboard::Key key)
@@ -43,7 +55,7 @@ void startAt(Game& game, int frame)
 {
     pressKey(game, sf::Keyboard::Enter);
     while (game.levelIntro)
-        game.runIteration();
+        playFrame(game);
     game.frameCount = frame - 1;
 }
 
@@ -61,7 +73,7 @@ Shots playScene(Game& game, int frames, bool (*enough)(const Game&) = nullptr)
     for (int i = 0; i < frames; ++i) {
         if (i % 6 == 0)
             pressKey(game, sf::Keyboard::K);
-        game.runIteration();
+        playFrame(game);
         if (game.playerDying)
             break;
         shots.normal = capture(game);
@@ -92,12 +104,18 @@ bool bossRingSpread(const Game& game)
 int main(int argc, char** argv)
 {
     const std::string folder = argc > 1 ? argv[1] : "docs";
+    // The game's own checks: without them a machine without a sound device
+    // fills standard error and slows every frame, and the scenes, timed by
+    // real clocks, come out wrong.
+    if (!displayAvailable())
+        return 1;
+    chooseSilentOutputWithoutSoundDevice();
     bool saved = true;
 
     {
         Game game;
         // The blink shows "Press Start" after half a second.
-        sf::sleep(sf::seconds(0.7f));
+        advanceTime(0.7f);
         saved &= save(capture(game), folder + "/title.png");
     }
     {

@@ -1,4 +1,4 @@
-#include "TestGame.h"
+#include "core/ManualClock.h"
 
 #include "core/Clock.h"
 
@@ -8,7 +8,6 @@ sf::Time manualNow;
 
 } // namespace
 
-// The tests' time line: it stands still until a test moves it.
 sf::Time Clock::now()
 {
     return manualNow;
