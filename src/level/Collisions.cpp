@@ -38,14 +38,13 @@ void parkPlayer(Game& game)
 
 // Every contact runs this in full: after the first one the ship already
 // stands at the parking point, so later explosions appear there. Each one
-// takes a life, but the count stops at none: the ship's circle only follows it
-// in its next update, so several contacts of one pass can all land.
+// takes a life: the ship's circle only follows it in its next update, so
+// several contacts of one pass can all land.
 void hitPlayer(Game& game)
 {
     game.spawnExplosion(game.player->x, game.player->y, true);
     parkPlayer(game);
-    if (game.player->hp > 0)
-        game.player->hp -= 1;
+    game.player->hp -= 1;
     game.laserWeapon = false;
     game.tripleWeapon = false;
     game.playerDying = true;
@@ -198,4 +197,11 @@ void Game::checkCollisions()
             }
         }
     }
+
+    // Hits beyond the last life are counted above, so that a Life pickup of
+    // the same pass is weighed against all of them; the count shown and the
+    // death follow-up see no fewer than none. The ship is parked from now on,
+    // so nothing takes a life before the follow-up.
+    if (player->hp < 0)
+        player->hp = 0;
 }

@@ -363,28 +363,49 @@ TEST_F(CollisionsTest, EveryHazardTouchingTheShipInOnePassCostsALife)
 }
 
 // The ship's circle follows the parked ship only in its next update, so every
-// hazard on it lands in the same pass; the last life taken leaves none, never
-// fewer, and the heads-up display shows 0.
+// hazard on it lands in the same pass, each taking a life; a Life pickup of the
+// same pass counts after them all. The pass leaves no fewer than none, the
+// heads-up display shows that, and the follow-up ends the game on none.
 TEST_F(CollisionsTest, HitsOfOnePassTakeALifeEachDownToNone)
 {
     struct Case {
         int livesBefore;
+        int hazards;
+        bool lifePickup;
         int livesAfter;
+        bool gameEnds;
     };
-    const Case cases[] = {{4, 1}, {3, 0}, {1, 0}};
+    // clang-format off
+    const Case cases[] = {
+        {4, 3, false, 1, false},
+        {3, 3, false, 0, true},
+        {1, 3, false, 0, true},
+        {1, 2, true,  0, true},
+    };
+    // clang-format on
+    // The third hazard: the boss's body, its circle's corner placed so that its test point is the ship's.
+    const sf::Vector2f bossOnShip = shipCircle - sf::Vector2f(120, 120);
     for (const Case& c : cases) {
-        SCOPED_TRACE("lives before " + std::to_string(c.livesBefore));
+        SCOPED_TRACE(testing::Message() << "lives before " << c.livesBefore << ", hazards " << c.hazards
+                                        << (c.lifePickup ? ", a Life pickup" : ""));
         game->player->hp = c.livesBefore;
         game->player->hitbox.setPosition(shipCircle);
+        game->gameOver = false;
         put("enemy", shipCircle, 32);
         put("enemybullet", shipCircle, 8);
-        putBoss(shipCircle - sf::Vector2f(120, 120), 100)->greenCircle.setPosition(shipCircle - sf::Vector2f(120, 120));
+        if (c.hazards == 3)
+            putBoss(bossOnShip, 100)->greenCircle.setPosition(bossOnShip);
+        if (c.lifePickup)
+            put("powerup", shipCircle, 20)->kind = Life;
 
         collide();
         game->updateHud();
 
         EXPECT_EQ(game->player->hp, c.livesAfter);
         EXPECT_EQ(game->livesText.getString().toAnsiString(), std::to_string(c.livesAfter));
+        advanceTime(1.5f);
+        game->checkPlayerDeath();
+        EXPECT_EQ(game->gameOver, c.gameEnds);
         clearScene();
     }
 }
