@@ -1,6 +1,7 @@
 #include "SceneHelpers.h"
 #include "TestHelpers.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -160,6 +161,30 @@ TEST_F(LevelScriptTest, WallRowsFollowTheirFramesAndTheSecondCheckpointComesWith
         EXPECT_EQ(game->checkpoint1, c.frame != 4300);
         takePending(*game);
     }
+}
+
+// The sampled rows and the totals above would not notice two rows of equal
+// width trading places; a fingerprint of every opening, taken in frame order,
+// does. Each row adds its first and last open column to a running hash.
+TEST_F(LevelScriptTest, TheWallRowsOpenInThisOrder)
+{
+    std::uint64_t fingerprint = 0;
+    int rows = 0;
+    for (int frame = 4080; frame <= 5800; frame += 20) {
+        stepAt(*game, frame);
+        std::set<int> open;
+        for (int column = 0; column <= 16; ++column)
+            open.insert(column);
+        for (const float x : eyeColumns(*game))
+            open.erase(static_cast<int>(x) / 64);
+        ASSERT_FALSE(open.empty()) << "frame " << frame;
+        fingerprint = fingerprint * 31 + static_cast<std::uint64_t>(*open.begin());
+        fingerprint = fingerprint * 31 + static_cast<std::uint64_t>(*open.rbegin());
+        rows += 1;
+        takePending(*game);
+    }
+    EXPECT_EQ(rows, 87);
+    EXPECT_EQ(fingerprint, 1439114999767114549u);
 }
 
 TEST_F(LevelScriptTest, CheckpointsAreSetAndClearedByTheirFrames)
