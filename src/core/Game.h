@@ -25,7 +25,9 @@ class DynamicEntity;
 // The one top-level object: it owns the window, the ship, the registry and every
 // flag, counter, clock, text, picture and sound, and each pass of the game is
 // one of its operations. Screen states are independent flags, set and cleared
-// together by the keys (Input.cpp) and the screen changes (ScreenStates.cpp).
+// together only by the screen changes (ScreenStates.cpp), which the keys and
+// the collision pass call; the keys toggle the pause and the debug view
+// themselves.
 class Game {
 public:
     sf::RenderWindow window;
@@ -148,7 +150,17 @@ public:
     void handleEvents();
     void handleEvent(const sf::Event& event);
 
-    // Screen changes: death, respawn, game over, the end of the intro (ScreenStates.cpp).
+    // Screen changes (ScreenStates.cpp): Enter on the title, game-over and
+    // congratulations screens; a hit on the ship and the boss's fall, from the
+    // collision pass; the death follow-up, respawn, game over and the end of
+    // the intro.
+    void startGame();
+    void leaveGameOver();
+    void leaveCongratulations();
+    void startDying();
+    // The level's end once the boss has fallen; the collision pass destroys
+    // the boss itself first.
+    void winLevel();
     void checkPlayerDeath();
     void restartLevel();
     void setGameOver();

@@ -64,24 +64,12 @@ void Game::handleEvent(const sf::Event& event)
             raiseShield();
         break;
     case sf::Keyboard::Enter:
-        if (gameOver) {
-            titleScreen = true;
-            gameOver = false;
-        } else if (titleScreen) {
-            titleScreen = false;
-            restartLevel();
-            introMusic.stop();
-            startSound.play();
-        } else if (bossDefeated) {
-            titleScreen = true;
-            bossDefeated = false;
-            introMusic.stop();
-            // The next game starts as one after game over does, also when a
-            // hit came in the frame the boss fell.
-            resetProgress();
-            returnShipToStart();
-            playerDying = false;
-        }
+        if (gameOver)
+            leaveGameOver();
+        else if (titleScreen)
+            startGame();
+        else if (bossDefeated)
+            leaveCongratulations();
         break;
     case sf::Keyboard::F1:
         drawSprites = !drawSprites;

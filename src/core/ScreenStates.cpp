@@ -2,6 +2,80 @@
 
 #include "entities/Player.h"
 
+namespace {
+
+// Far outside the window: the ship waits there, out of every contact, until
+// the follow-up of a hit or the next game brings it back.
+const sf::Vector2f parkingPoint(1500, 1900);
+
+void parkPlayer(Game& game)
+{
+    game.player->setX(parkingPoint.x);
+    game.player->setY(parkingPoint.y);
+}
+
+} // namespace
+
+void Game::startGame()
+{
+    titleScreen = false;
+    restartLevel();
+    introMusic.stop();
+    startSound.play();
+}
+
+void Game::leaveGameOver()
+{
+    titleScreen = true;
+    gameOver = false;
+}
+
+void Game::leaveCongratulations()
+{
+    titleScreen = true;
+    bossDefeated = false;
+    introMusic.stop();
+    // The next game starts as one after game over does: full lives, no score,
+    // the ship back from where the boss's fall parked it, and no death left
+    // pending from a hit in the frame the boss fell.
+    resetProgress();
+    returnShipToStart();
+    playerDying = false;
+}
+
+// Every contact of a collision pass runs this in full: after the first one
+// the ship already stands at the parking point, so later explosions appear
+// there. Each one takes a life: the ship's circle only follows it in its next
+// update, so several contacts of one pass can all land, and the pass brings a
+// negative count back to none at its end.
+void Game::startDying()
+{
+    spawnExplosion(player->x, player->y, true);
+    parkPlayer(*this);
+    player->hp -= 1;
+    laserWeapon = false;
+    tripleWeapon = false;
+    playerDying = true;
+    energy = 0;
+    levelMusic.stop();
+    bossMusic.stop();
+    deathSound.play();
+    deathClock.restart();
+}
+
+void Game::winLevel()
+{
+    bossDefeated = true;
+    bossMusic.stop();
+    introMusic.play();
+    parkPlayer(*this);
+    energy = 0;
+    laserWeapon = false;
+    tripleWeapon = false;
+    checkpoint1 = false;
+    checkpoint2 = false;
+}
+
 void Game::checkPlayerDeath()
 {
     // A boss brought down earlier in this frame has won the level: the death

@@ -14,7 +14,6 @@ const sf::Vector2f noOffset(0, 0);
 const sf::Vector2f bossCentre(120, 120);
 // Four pixels above the weak spot's centre.
 const sf::Vector2f weakSpotPoint(32, 28);
-const sf::Vector2f parkingPoint(1500, 1900);
 
 // Circles that exactly touch do not collide. Each test point is the circle's
 // position plus an offset; the circle's origin plays no part.
@@ -28,31 +27,6 @@ bool contact(const sf::CircleShape& a, sf::Vector2f offsetA, const sf::CircleSha
 bool outsidePlayArea(const DynamicEntity& enemy)
 {
     return enemy.x > 1124 || enemy.x < -100 || enemy.y > 1060 || enemy.y < -100;
-}
-
-void parkPlayer(Game& game)
-{
-    game.player->setX(parkingPoint.x);
-    game.player->setY(parkingPoint.y);
-}
-
-// Every contact runs this in full: after the first one the ship already
-// stands at the parking point, so later explosions appear there. Each one
-// takes a life: the ship's circle only follows it in its next update, so
-// several contacts of one pass can all land.
-void hitPlayer(Game& game)
-{
-    game.spawnExplosion(game.player->x, game.player->y, true);
-    parkPlayer(game);
-    game.player->hp -= 1;
-    game.laserWeapon = false;
-    game.tripleWeapon = false;
-    game.playerDying = true;
-    game.energy = 0;
-    game.levelMusic.stop();
-    game.bossMusic.stop();
-    game.deathSound.play();
-    game.deathClock.restart();
 }
 
 void scoreKill(Game& game, const DynamicEntity& victim)
@@ -91,15 +65,7 @@ void shotHitsWeakSpot(Game& game, DynamicEntity& shot, DynamicEntity& boss)
         game.spawnExplosion(boss.x, boss.y, false);
         scoreKill(game, boss);
         game.enemyBoomSound.play();
-        game.bossDefeated = true;
-        game.bossMusic.stop();
-        game.introMusic.play();
-        parkPlayer(game);
-        game.energy = 0;
-        game.laserWeapon = false;
-        game.tripleWeapon = false;
-        game.checkpoint1 = false;
-        game.checkpoint2 = false;
+        game.winLevel();
     } else {
         EntityBoom* flash = new EntityBoom(boss.x + 120, boss.y + 120, false);
         flash->sprite.setColor(sf::Color::Blue);
@@ -136,18 +102,18 @@ void Game::checkCollisions()
     // 4. Enemies against the player; the enemy is not harmed.
     for (DynamicEntity* enemy : entitiesWithTag("enemy"))
         if (contact(enemy->hitbox, noOffset, player->hitbox, noOffset))
-            hitPlayer(*this);
+            startDying();
 
     // 5. The boss's body against the player; the boss is not harmed.
     for (DynamicEntity* boss : entitiesWithTag("boss"))
         if (contact(boss->greenCircle, bossCentre, player->hitbox, noOffset))
-            hitPlayer(*this);
+            startDying();
 
     // 6. Enemy bullets against the player.
     for (DynamicEntity* bullet : entitiesWithTag("enemybullet")) {
         if (contact(bullet->hitbox, noOffset, player->hitbox, noOffset)) {
             bullet->alive = false;
-            hitPlayer(*this);
+            startDying();
         }
     }
 
@@ -199,9 +165,10 @@ void Game::checkCollisions()
     }
 
     // Hits beyond the last life are counted above, so that a Life pickup of
-    // the same pass is weighed against all of them; the count shown and the
-    // death follow-up see no fewer than none. The ship is parked from now on,
-    // so nothing takes a life before the follow-up.
+    // the same pass is weighed against all of them (startDying,
+    // ScreenStates.cpp); the count shown and the death follow-up see no fewer
+    // than none. The ship is parked from now on, so nothing takes a life
+    // before the follow-up.
     if (player->hp < 0)
         player->hp = 0;
 }
