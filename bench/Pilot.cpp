@@ -4,6 +4,7 @@
 
 #include "enemies/EnemyKind.h"
 #include "entities/DynamicEntity.h"
+#include "entities/Tags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ sf::Vector2f stepShip(sf::Vector2f at, sf::Vector2i direction, float speed)
 
 const DynamicEntity* bossOf(const Game& game)
 {
-    const auto list = game.entitiesByTag.find("boss");
+    const auto list = game.entitiesByTag.find(Tags::boss);
     return list == game.entitiesByTag.end() || list->second.empty() ? nullptr : list->second.front();
 }
 
@@ -95,7 +96,7 @@ std::optional<float> wallOpening(const Game& game, float shipCentreY, float ship
     std::map<float, std::vector<float>, std::greater<float>> rows;
     float reach = 0;
     for (const DynamicEntity* entity : game.entities) {
-        if (entity->tag != "enemy" || entity->kind != Eye)
+        if (entity->tag != Tags::enemy || entity->kind != Eye)
             continue;
         const sf::Vector2f at = entity->hitbox.getPosition();
         reach = entity->hitbox.getRadius() + shipRadius + margin;
@@ -133,10 +134,10 @@ std::vector<Pilot::Threat> Pilot::threats(const Game& game)
     for (const DynamicEntity* entity : game.entities) {
         sf::Vector2f centre;
         float radius = 0;
-        if (entity->tag == "enemy" || entity->tag == "enemybullet") {
+        if (entity->tag == Tags::enemy || entity->tag == Tags::enemyBullet) {
             centre = entity->hitbox.getPosition();
             radius = entity->hitbox.getRadius();
-        } else if (entity->tag == "boss") {
+        } else if (entity->tag == Tags::boss) {
             centre = entity->greenCircle.getPosition() + bossBodyOffset;
             radius = entity->greenCircle.getRadius();
         } else {

@@ -2,6 +2,7 @@
 
 #include "entities/DynamicEntity.h"
 #include "entities/Player.h"
+#include "entities/Tags.h"
 
 #include <limits>
 
@@ -38,7 +39,7 @@ void Game::updateWorld()
     for (std::size_t i = 0; i < entities.size(); ++i)
         entities[i]->update();
 
-    for (DynamicEntity* shield : entitiesWithTag("shield")) {
+    for (DynamicEntity* shield : entitiesWithTag(Tags::shield)) {
         const sf::Vector2f place(player->x - shieldOffset, player->y - shieldOffset);
         shield->sprite.setPosition(place);
         shield->hitbox.setPosition(place);

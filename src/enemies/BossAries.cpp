@@ -3,6 +3,7 @@
 #include "enemies/EnemyKind.h"
 #include "enemies/Steering.h"
 #include "entities/LoadFailures.h"
+#include "entities/Tags.h"
 
 BossAries::BossAries()
 {
@@ -10,7 +11,7 @@ BossAries::BossAries()
     y = -99;
     speed = 3;
     hp = 100;
-    tag = "boss";
+    tag = Tags::boss;
     kind = Boss;
     loadTexture();
     hitbox.setRadius(120);

@@ -1,8 +1,9 @@
 #include "enemies/Enemy.h"
+#include "entities/Tags.h"
 
 Enemy::Enemy()
 {
-    tag = "enemy";
+    tag = Tags::enemy;
     hitbox.setRadius(32);
     hitbox.setOrigin(hitbox.getRadius(), hitbox.getRadius());
 }

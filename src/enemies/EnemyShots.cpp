@@ -5,6 +5,7 @@
 #include "enemies/Steering.h"
 #include "entities/BEnemy.h"
 #include "entities/DynamicEntity.h"
+#include "entities/Tags.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -37,7 +38,7 @@ float clockSeconds(const Clock& clock)
 
 void Game::updateEnemyFire()
 {
-    for (DynamicEntity* enemy : entitiesWithTag("enemy")) {
+    for (DynamicEntity* enemy : entitiesWithTag(Tags::enemy)) {
         if (enemy->kind == DoubleCannon) {
             // Drawn anew every frame, not once per shot.
             const int limit = std::rand() % 4 + 1;
@@ -66,7 +67,7 @@ void Game::updateEnemyFire()
         }
     }
 
-    for (DynamicEntity* boss : entitiesWithTag("boss")) {
+    for (DynamicEntity* boss : entitiesWithTag(Tags::boss)) {
         if (boss->kind != Boss || clockSeconds(boss->actionClock) <= 1)
             continue;
         for (int j = 0; j < ringSize; ++j) {

@@ -1,10 +1,11 @@
 #include "enemies/EntityBoom.h"
 
 #include "entities/LoadFailures.h"
+#include "entities/Tags.h"
 
 EntityBoom::EntityBoom(float startX, float startY, bool ofPlayer) : playerExplosion(ofPlayer)
 {
-    tag = "explosion";
+    tag = Tags::explosion;
     x = startX;
     y = startY;
     loadTexture();

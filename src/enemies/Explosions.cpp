@@ -2,12 +2,13 @@
 
 #include "enemies/EntityBoom.h"
 #include "entities/DynamicEntity.h"
+#include "entities/Tags.h"
 
 #include <cstdio>
 
 void Game::updateExplosions()
 {
-    for (DynamicEntity* explosion : entitiesWithTag("explosion")) {
+    for (DynamicEntity* explosion : entitiesWithTag(Tags::explosion)) {
         if (explosion->frameIndex == 3) {
             explosion->alive = false;
             std::printf("boom");

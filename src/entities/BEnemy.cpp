@@ -1,11 +1,12 @@
 #include "entities/BEnemy.h"
+#include "entities/Tags.h"
 
 BEnemy::BEnemy(float startX, float startY, float startSpeed, float sidewaysStep) : stepX(sidewaysStep)
 {
     x = startX;
     y = startY;
     speed = startSpeed;
-    tag = "enemybullet";
+    tag = Tags::enemyBullet;
     loadTexture();
     // The plain shot's picture flipped upside down.
     shape(2, -2, 3);

@@ -1,11 +1,12 @@
 #include "entities/BLaser.h"
+#include "entities/Tags.h"
 
 BLaser::BLaser(float startX, float startY, float startSpeed)
 {
     x = startX;
     y = startY;
     speed = startSpeed;
-    tag = "bullet";
+    tag = Tags::bullet;
     loadTexture();
     shape(3, 3, 3);
 }

@@ -1,11 +1,12 @@
 #include "entities/BSimple.h"
+#include "entities/Tags.h"
 
 BSimple::BSimple(float startX, float startY, float startSpeed)
 {
     x = startX;
     y = startY;
     speed = startSpeed;
-    tag = "bullet";
+    tag = Tags::bullet;
     loadTexture();
     shape(2, 2, 3);
 }

@@ -1,11 +1,12 @@
 #include "entities/BTriple.h"
+#include "entities/Tags.h"
 
 BTriple::BTriple(float startX, float startY, float sidewaysStep, float startSpeed) : stepX(sidewaysStep)
 {
     x = startX;
     y = startY;
     speed = startSpeed;
-    tag = "bullet";
+    tag = Tags::bullet;
     loadTexture();
     shape(3, 3, 6);
 }

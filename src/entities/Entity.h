@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entities/Tags.h"
+
 #include <string>
 
 // Position, category tag and the alive flag shared by every game object.
@@ -7,7 +9,7 @@ class Entity {
 public:
     float x = 0;
     float y = 0;
-    std::string tag = "default";
+    std::string tag = Tags::untagged;
     bool alive = true;
 
     float getX() const { return x; }

@@ -1,10 +1,11 @@
 #include "entities/PEnergyShield.h"
 
 #include "entities/LoadFailures.h"
+#include "entities/Tags.h"
 
 PEnergyShield::PEnergyShield()
 {
-    tag = "shield";
+    tag = Tags::shield;
     loadTexture();
     sprite.scale(4, 4);
     hitbox.setRadius(64);

@@ -1,6 +1,7 @@
 #include "entities/PULaser.h"
 
 #include "entities/LoadFailures.h"
+#include "entities/Tags.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ PULaser::PULaser(float startX, float startY, int powerUpKind)
     y = startY;
     kind = powerUpKind;
     speed = 5;
-    tag = "powerup";
+    tag = Tags::powerUp;
     loadTexture();
     sprite.scale(4, 4);
     hitbox.setRadius(20);

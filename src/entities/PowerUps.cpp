@@ -2,6 +2,7 @@
 
 #include "entities/DynamicEntity.h"
 #include "entities/PULaser.h"
+#include "entities/Tags.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -56,12 +57,12 @@ void Game::collectPowerUp(std::int64_t kind)
         powerUpSound.play();
         break;
     case XBlast:
-        for (DynamicEntity* enemy : entitiesWithTag("enemy")) {
+        for (DynamicEntity* enemy : entitiesWithTag(Tags::enemy)) {
             enemy->alive = false;
             spawnExplosion(enemy->x, enemy->y, false);
             enemyBoomSound.play();
         }
-        for (DynamicEntity* bullet : entitiesWithTag("enemybullet"))
+        for (DynamicEntity* bullet : entitiesWithTag(Tags::enemyBullet))
             bullet->alive = false;
         powerUpSound.play();
         player->points += 2500;

@@ -2,6 +2,7 @@
 
 #include "enemies/EntityBoom.h"
 #include "entities/PULaser.h"
+#include "entities/Tags.h"
 
 #include <SFML/Graphics/Color.hpp>
 
@@ -85,32 +86,32 @@ void shotHitsWeakSpot(Game& game, DynamicEntity& shot, DynamicEntity& boss)
 void Game::checkCollisions()
 {
     // 1. Enemies that left the play area, by their own position.
-    for (DynamicEntity* enemy : entitiesWithTag("enemy"))
+    for (DynamicEntity* enemy : entitiesWithTag(Tags::enemy))
         if (outsidePlayArea(*enemy))
             enemy->alive = false;
 
     // 2. Shots above the play area.
-    for (DynamicEntity* shot : entitiesWithTag("bullet"))
+    for (DynamicEntity* shot : entitiesWithTag(Tags::bullet))
         if (shot->y < -100)
             shot->alive = false;
 
     // 3. Enemy bullets below the play area.
-    for (DynamicEntity* bullet : entitiesWithTag("enemybullet"))
+    for (DynamicEntity* bullet : entitiesWithTag(Tags::enemyBullet))
         if (bullet->y > 1060)
             bullet->alive = false;
 
     // 4. Enemies against the player; the enemy is not harmed.
-    for (DynamicEntity* enemy : entitiesWithTag("enemy"))
+    for (DynamicEntity* enemy : entitiesWithTag(Tags::enemy))
         if (contact(enemy->hitbox, noOffset, player->hitbox, noOffset))
             startDying();
 
     // 5. The boss's body against the player; the boss is not harmed.
-    for (DynamicEntity* boss : entitiesWithTag("boss"))
+    for (DynamicEntity* boss : entitiesWithTag(Tags::boss))
         if (contact(boss->greenCircle, bossCentre, player->hitbox, noOffset))
             startDying();
 
     // 6. Enemy bullets against the player.
-    for (DynamicEntity* bullet : entitiesWithTag("enemybullet")) {
+    for (DynamicEntity* bullet : entitiesWithTag(Tags::enemyBullet)) {
         if (contact(bullet->hitbox, noOffset, player->hitbox, noOffset)) {
             bullet->alive = false;
             startDying();
@@ -118,7 +119,7 @@ void Game::checkCollisions()
     }
 
     // 7. Power-ups against the player, tested at their circle's corner.
-    for (DynamicEntity* powerUp : entitiesWithTag("powerup")) {
+    for (DynamicEntity* powerUp : entitiesWithTag(Tags::powerUp)) {
         if (contact(powerUp->hitbox, noOffset, player->hitbox, noOffset)) {
             powerUp->alive = false;
             collectPowerUp(powerUp->kind);
@@ -126,14 +127,14 @@ void Game::checkCollisions()
     }
 
     // 8. Shots against enemies.
-    for (DynamicEntity* shot : entitiesWithTag("bullet"))
-        for (DynamicEntity* enemy : entitiesWithTag("enemy"))
+    for (DynamicEntity* shot : entitiesWithTag(Tags::bullet))
+        for (DynamicEntity* enemy : entitiesWithTag(Tags::enemy))
             if (contact(shot->hitbox, noOffset, enemy->hitbox, noOffset))
                 shotHitsEnemy(*this, *shot, *enemy);
 
     // 9. Shots against the boss: the body stops a shot, the weak spot is tested regardless.
-    for (DynamicEntity* shot : entitiesWithTag("bullet")) {
-        for (DynamicEntity* boss : entitiesWithTag("boss")) {
+    for (DynamicEntity* shot : entitiesWithTag(Tags::bullet)) {
+        for (DynamicEntity* boss : entitiesWithTag(Tags::boss)) {
             if (contact(shot->hitbox, noOffset, boss->hitbox, bossCentre))
                 shot->alive = false;
             if (contact(shot->hitbox, noOffset, boss->redCircle, weakSpotPoint))
@@ -143,8 +144,8 @@ void Game::checkCollisions()
 
     // 10. Shields against enemy bullets.
     const sf::Vector2f shieldCentre(2 * shieldOffset, 2 * shieldOffset);
-    for (DynamicEntity* shield : entitiesWithTag("shield")) {
-        for (DynamicEntity* bullet : entitiesWithTag("enemybullet")) {
+    for (DynamicEntity* shield : entitiesWithTag(Tags::shield)) {
+        for (DynamicEntity* bullet : entitiesWithTag(Tags::enemyBullet)) {
             if (contact(shield->hitbox, shieldCentre, bullet->hitbox, noOffset)) {
                 bullet->alive = false;
                 energyBulletSound.play();
@@ -154,8 +155,8 @@ void Game::checkCollisions()
     }
 
     // 11. Shields against enemies: one touch destroys any enemy.
-    for (DynamicEntity* shield : entitiesWithTag("shield")) {
-        for (DynamicEntity* enemy : entitiesWithTag("enemy")) {
+    for (DynamicEntity* shield : entitiesWithTag(Tags::shield)) {
+        for (DynamicEntity* enemy : entitiesWithTag(Tags::enemy)) {
             if (contact(shield->hitbox, shieldCentre, enemy->hitbox, noOffset)) {
                 enemy->alive = false;
                 spawnExplosion(enemy->x, enemy->y, false);

@@ -3,6 +3,7 @@
 
 #include "enemies/EBomber.h"
 #include "entities/BEnemy.h"
+#include "entities/Tags.h"
 
 #include <SFML/Config.hpp>
 
@@ -27,8 +28,8 @@ protected:
     // A one-hit enemy worth 100 points with a shot on it: the next logic frame kills it.
     void putKill()
     {
-        Probe* enemy = addEntity(*game, new Probe("enemy"));
-        Probe* shot = addEntity(*game, new Probe("bullet"));
+        Probe* enemy = addEntity(*game, new Probe(Tags::enemy));
+        Probe* shot = addEntity(*game, new Probe(Tags::bullet));
         for (Probe* entity : {enemy, shot}) {
             entity->x = 300;
             entity->y = 300;
@@ -79,7 +80,7 @@ TEST_F(GameLoop, StoppingFlagsHoldTheLogicButNotTheHousekeeping)
         game->titleScreen = false;
         (*game).*stopper = true;
         int updates = 0;
-        auto* probe = new Probe("enemy");
+        auto* probe = new Probe(Tags::enemy);
         probe->onUpdate = [&] { ++updates; };
         game->pendingEntities.push_back(probe);
         const int frameBefore = game->frameCount;
@@ -103,7 +104,7 @@ TEST_F(GameLoop, LevelIntroAndDyingLetTheLogicRun)
     game->titleScreen = false;
     game->frameCount = 500;
     int updates = 0;
-    auto* probe = addEntity(*game, new Probe("enemy"));
+    auto* probe = addEntity(*game, new Probe(Tags::enemy));
     probe->onUpdate = [&] { ++updates; };
 
     game->levelIntro = true;
@@ -121,7 +122,7 @@ TEST_F(GameLoop, AnEntitySpawnedDuringAnIterationFirstMovesInTheNext)
     game->titleScreen = false;
     game->frameCount = 500;
     int updates = 0;
-    auto* probe = new Probe("enemy");
+    auto* probe = new Probe(Tags::enemy);
     probe->onUpdate = [&] { ++updates; };
     game->pendingEntities.push_back(probe);
 
@@ -143,7 +144,7 @@ TEST_F(GameLoop, ClearingRunningEndsTheLoopAfterTheCurrentIteration)
 {
     game->titleScreen = false;
     game->frameCount = 500;
-    auto* quitter = addEntity(*game, new Probe("enemy"));
+    auto* quitter = addEntity(*game, new Probe(Tags::enemy));
     quitter->onUpdate = [&] {
         game->running = false;
         quitter->alive = false;
@@ -172,7 +173,7 @@ TEST_F(LoopOrder, CollisionsDrawFromRandBeforeTheEnemyPass)
     game->runIteration();
 
     ASSERT_EQ(game->killCounter, 1);
-    const std::vector<DynamicEntity*>& shots = game->entitiesWithTag("enemybullet");
+    const std::vector<DynamicEntity*>& shots = game->entitiesWithTag(Tags::enemyBullet);
     ASSERT_EQ(shots.size(), 1u);
     const auto* shot = dynamic_cast<const BEnemy*>(shots.front());
     ASSERT_NE(shot, nullptr);

@@ -1,6 +1,8 @@
 #include "Probe.h"
 #include "TestGame.h"
 
+#include "entities/Tags.h"
+
 #include <string>
 #include <vector>
 
@@ -17,9 +19,9 @@ std::vector<DynamicEntity*> listOf(std::initializer_list<DynamicEntity*> entitie
 
 TEST_F(Registry, PendingEntitiesJoinAtTheEndOfTheIterationInCreationOrder)
 {
-    auto* a = new Probe("enemy");
-    auto* b = new Probe("bullet");
-    auto* c = new Probe("enemy");
+    auto* a = new Probe(Tags::enemy);
+    auto* b = new Probe(Tags::bullet);
+    auto* c = new Probe(Tags::enemy);
     game->pendingEntities = {a, b, c};
     EXPECT_TRUE(game->entities.empty());
 
@@ -27,36 +29,36 @@ TEST_F(Registry, PendingEntitiesJoinAtTheEndOfTheIterationInCreationOrder)
 
     EXPECT_TRUE(game->pendingEntities.empty());
     EXPECT_EQ(game->entities, listOf({a, b, c}));
-    EXPECT_EQ(game->entitiesWithTag("enemy"), listOf({a, c}));
-    EXPECT_EQ(game->entitiesWithTag("bullet"), listOf({b}));
+    EXPECT_EQ(game->entitiesWithTag(Tags::enemy), listOf({a, c}));
+    EXPECT_EQ(game->entitiesWithTag(Tags::bullet), listOf({b}));
 }
 
 TEST_F(Registry, DeadEntitiesLeaveEveryListKeepingTheOrderAndAreDestroyed)
 {
     bool destroyed = false;
-    auto* a = addEntity(*game, new Probe("enemy"));
-    auto* b = addEntity(*game, new Probe("enemy", &destroyed));
-    auto* c = addEntity(*game, new Probe("enemy"));
-    auto* d = addEntity(*game, new Probe("bullet"));
+    auto* a = addEntity(*game, new Probe(Tags::enemy));
+    auto* b = addEntity(*game, new Probe(Tags::enemy, &destroyed));
+    auto* c = addEntity(*game, new Probe(Tags::enemy));
+    auto* d = addEntity(*game, new Probe(Tags::bullet));
 
     b->alive = false;
     // Marked dead, it stays in every list until the housekeeping.
-    EXPECT_EQ(game->entitiesWithTag("enemy").size(), 3u);
+    EXPECT_EQ(game->entitiesWithTag(Tags::enemy).size(), 3u);
     EXPECT_FALSE(destroyed);
 
     game->updateEntityLists();
 
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(game->entities, listOf({a, c, d}));
-    EXPECT_EQ(game->entitiesWithTag("enemy"), listOf({a, c}));
-    EXPECT_EQ(game->entitiesWithTag("bullet"), listOf({d}));
+    EXPECT_EQ(game->entitiesWithTag(Tags::enemy), listOf({a, c}));
+    EXPECT_EQ(game->entitiesWithTag(Tags::bullet), listOf({d}));
 }
 
 TEST_F(Registry, AnEntityCreatedAndKilledInOneIterationIsNeverUpdated)
 {
     int updates = 0;
     bool destroyed = false;
-    auto* probe = new Probe("enemy", &destroyed);
+    auto* probe = new Probe(Tags::enemy, &destroyed);
     probe->onUpdate = [&] { ++updates; };
     game->pendingEntities.push_back(probe);
     probe->alive = false;
@@ -67,13 +69,13 @@ TEST_F(Registry, AnEntityCreatedAndKilledInOneIterationIsNeverUpdated)
     EXPECT_EQ(updates, 0);
     EXPECT_TRUE(destroyed);
     EXPECT_TRUE(game->entities.empty());
-    EXPECT_TRUE(game->entitiesWithTag("enemy").empty());
+    EXPECT_TRUE(game->entitiesWithTag(Tags::enemy).empty());
 }
 
 TEST_F(Registry, KillAllSparesThePendingList)
 {
-    auto* registered = addEntity(*game, new Probe("enemy"));
-    auto* pending = new Probe("enemy");
+    auto* registered = addEntity(*game, new Probe(Tags::enemy));
+    auto* pending = new Probe(Tags::enemy);
     game->pendingEntities.push_back(pending);
 
     game->killAll();
@@ -98,8 +100,8 @@ TEST(RegistryOwnership, TheGameDestroysWhatIsStillRegisteredOrPending)
     bool pendingDestroyed = false;
     {
         Game game;
-        addEntity(game, new Probe("enemy", &registeredDestroyed));
-        game.pendingEntities.push_back(new Probe("enemy", &pendingDestroyed));
+        addEntity(game, new Probe(Tags::enemy, &registeredDestroyed));
+        game.pendingEntities.push_back(new Probe(Tags::enemy, &pendingDestroyed));
     }
     EXPECT_TRUE(registeredDestroyed);
     EXPECT_TRUE(pendingDestroyed);

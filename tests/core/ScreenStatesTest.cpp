@@ -1,6 +1,8 @@
 #include "ScreenStates.h"
 #include "Probe.h"
 
+#include "entities/Tags.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -115,11 +117,11 @@ TEST_F(ScreenStates, ABossBroughtDownAsTheDeathFollowUpComesDueWinsTheLevel)
         game->player->hp = livesLeft;
         game->deathClock.restart();
         advanceTime(1.5f);
-        Probe* boss = addEntity(*game, new Probe("boss"));
+        Probe* boss = addEntity(*game, new Probe(Tags::boss));
         boss->hp = 1;
         boss->redCircle.setRadius(32);
         boss->redCircle.setPosition(400, 300);
-        Probe* shot = addEntity(*game, new Probe("bullet"));
+        Probe* shot = addEntity(*game, new Probe(Tags::bullet));
         shot->hitbox.setRadius(4);
         // On the weak spot's test point.
         shot->hitbox.setPosition(432, 328);

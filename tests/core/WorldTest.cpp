@@ -2,6 +2,7 @@
 #include "TestGame.h"
 
 #include "entities/Player.h"
+#include "entities/Tags.h"
 
 using World = GameTest;
 
@@ -9,8 +10,8 @@ TEST_F(World, TheShipMovesBeforeTheEntitiesWhichUpdateInListOrder)
 {
     std::vector<int> order;
     float shipYSeenByEntity = 0;
-    auto* first = addEntity(*game, new Probe("enemy"));
-    auto* second = addEntity(*game, new Probe("bullet"));
+    auto* first = addEntity(*game, new Probe(Tags::enemy));
+    auto* second = addEntity(*game, new Probe(Tags::bullet));
     first->onUpdate = [&] {
         order.push_back(1);
         shipYSeenByEntity = game->player->y;
@@ -26,7 +27,7 @@ TEST_F(World, TheShipMovesBeforeTheEntitiesWhichUpdateInListOrder)
 
 TEST_F(World, ShieldsArePinnedToTheShipAndEndStrictlyAfterTwoSeconds)
 {
-    auto* shield = addEntity(*game, new Probe("shield"));
+    auto* shield = addEntity(*game, new Probe(Tags::shield));
     // Whatever the shield's own update did, the pass puts it on the ship.
     shield->onUpdate = [&] { shield->sprite.setPosition(5, 5); };
     game->player->moveRight = true;

@@ -1,6 +1,7 @@
 #include "TestHelpers.h"
 
 #include "enemies/BossAries.h"
+#include "entities/Tags.h"
 
 #include <vector>
 
@@ -21,7 +22,7 @@ void expectCirclesPlaced(const BossAries& boss, float hitboxOffsetY)
 TEST_F(BossAriesTest, StartsAboveTheScreenWithItsOpenPicture)
 {
     BossAries boss;
-    EXPECT_EQ(boss.tag, "boss");
+    EXPECT_EQ(boss.tag, Tags::boss);
     EXPECT_EQ(boss.kind, 10);
     EXPECT_EQ(boss.hp, 100);
     EXPECT_EQ(boss.points, 0);

@@ -8,6 +8,7 @@
 #include "enemies/EDoubleCannon.h"
 #include "enemies/Eeye.h"
 #include "entities/BEnemy.h"
+#include "entities/Tags.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -68,7 +69,7 @@ TEST_F(EnemyPassTest, EachKindFiresOnlyUnderItsConditions)
         const auto projectiles = takePending(*game);
         EXPECT_EQ(projectiles.size(), c.projectiles);
         for (const auto& projectile : projectiles)
-            EXPECT_EQ(projectile->tag, shooter->tag == "boss" ? "enemy" : "enemybullet");
+            EXPECT_EQ(projectile->tag, shooter->tag == Tags::boss ? Tags::enemy : Tags::enemyBullet);
 
         shooter->alive = false;
         game->updateEntityLists();

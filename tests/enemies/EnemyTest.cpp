@@ -8,6 +8,7 @@
 #include "enemies/EDoubleCannon.h"
 #include "enemies/Eeye.h"
 #include "enemies/EntityBoom.h"
+#include "entities/Tags.h"
 
 #include <functional>
 #include <memory>
@@ -50,7 +51,7 @@ TEST_F(EnemyTest, EachKindStartsWithItsOwnValues)
     for (const KindCase& c : kindCases) {
         SCOPED_TRACE(c.name);
         const std::unique_ptr<DynamicEntity> enemy(c.make());
-        EXPECT_EQ(enemy->tag, "enemy");
+        EXPECT_EQ(enemy->tag, Tags::enemy);
         EXPECT_EQ(enemy->kind, c.kind);
         EXPECT_EQ(enemy->hp, c.hp);
         EXPECT_EQ(enemy->points, c.points);

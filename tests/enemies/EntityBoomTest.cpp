@@ -1,13 +1,14 @@
 #include "TestHelpers.h"
 
 #include "enemies/EntityBoom.h"
+#include "entities/Tags.h"
 
 using EntityBoomTest = EntityTest;
 
 TEST_F(EntityBoomTest, ShowsThreeCellsAndCountsItsSteps)
 {
     EntityBoom boom(120, 340, false);
-    EXPECT_EQ(boom.tag, "explosion");
+    EXPECT_EQ(boom.tag, Tags::explosion);
     EXPECT_EQ(boom.sprite.getScale(), sf::Vector2f(4, 4));
     EXPECT_EQ(boom.hitbox.getRadius(), 0);
 

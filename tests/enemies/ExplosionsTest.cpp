@@ -1,6 +1,7 @@
 #include "TestHelpers.h"
 
 #include "enemies/EntityBoom.h"
+#include "entities/Tags.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace {
 bool registered(Game& game, const DynamicEntity* entity)
 {
     const auto& all = game.entities;
-    const auto& explosions = game.entitiesWithTag("explosion");
+    const auto& explosions = game.entitiesWithTag(Tags::explosion);
     return std::count(all.begin(), all.end(), entity) + std::count(explosions.begin(), explosions.end(), entity) > 0;
 }
 
@@ -33,7 +34,7 @@ TEST_F(ExplosionsTest, AnExplosionSaysBoomOnceOnItsThirdStepAndIsGoneAfterThatFr
         }
         game->updateEntityLists();
     }
-    EXPECT_TRUE(game->entitiesWithTag("explosion").empty());
+    EXPECT_TRUE(game->entitiesWithTag(Tags::explosion).empty());
 }
 
 TEST_F(ExplosionsTest, TheExplosionPassEndsOnlyExplosionsAtTheirThirdStep)

@@ -4,6 +4,7 @@
 #include "entities/BLaser.h"
 #include "entities/BSimple.h"
 #include "entities/BTriple.h"
+#include "entities/Tags.h"
 
 #include <functional>
 #include <memory>
@@ -32,17 +33,17 @@ std::vector<ShotCase> shotCases()
 {
     // clang-format off
     return {
-        {"plain shot accelerates", [] { return new BSimple(100, 500, 2); }, "bullet", {2, 2}, 3, {-32, -32},
+        {"plain shot accelerates", [] { return new BSimple(100, 500, 2); }, Tags::bullet, {2, 2}, 3, {-32, -32},
          {{100, 497.7f}, {100, 495.1f}, {100, 492.2f}, {100, 489.0f}, {100, 485.5f}, {100, 481.7f}}},
-        {"laser rises evenly", [] { return new BLaser(100, 500, 18); }, "bullet", {3, 3}, 3, {-48, -48},
+        {"laser rises evenly", [] { return new BLaser(100, 500, 18); }, Tags::bullet, {3, 3}, 3, {-48, -48},
          {{100, 482}, {100, 464}, {100, 446}}},
-        {"triple steps sideways", [] { return new BTriple(100, 500, -3, 20); }, "bullet", {3, 3}, 6, {-48, -48},
+        {"triple steps sideways", [] { return new BTriple(100, 500, -3, 20); }, Tags::bullet, {3, 3}, 6, {-48, -48},
          {{97, 480}, {94, 460}, {91, 440}}},
-        {"enemy shot falls", [] { return new BEnemy(100, 100, 12, 0); }, "enemybullet", {2, -2}, 3, {-32, 32},
+        {"enemy shot falls", [] { return new BEnemy(100, 100, 12, 0); }, Tags::enemyBullet, {2, -2}, 3, {-32, 32},
          {{100, 112}, {100, 124}}},
-        {"enemy shot drifts", [] { return new BEnemy(100, 100, 12, -2); }, "enemybullet", {2, -2}, 3, {-32, 32},
+        {"enemy shot drifts", [] { return new BEnemy(100, 100, 12, -2); }, Tags::enemyBullet, {2, -2}, 3, {-32, 32},
          {{98, 112}, {96, 124}}},
-        {"enemy shot may rise", [] { return new BEnemy(100, 100, -4, 1); }, "enemybullet", {2, -2}, 3, {-32, 32},
+        {"enemy shot may rise", [] { return new BEnemy(100, 100, -4, 1); }, Tags::enemyBullet, {2, -2}, 3, {-32, 32},
          {{101, 96}, {102, 92}}},
     };
     // clang-format on

@@ -2,10 +2,12 @@
 
 #include "Probe.h"
 
+#include "entities/Tags.h"
+
 TEST(DynamicEntity, AFreshEntityHasTheBaseDefaults)
 {
     Probe entity;
-    EXPECT_EQ(entity.tag, "default");
+    EXPECT_EQ(entity.tag, Tags::untagged);
     EXPECT_TRUE(entity.alive);
     EXPECT_EQ(entity.getX(), 0);
     EXPECT_EQ(entity.getY(), 0);

@@ -1,6 +1,7 @@
 #include "TestHelpers.h"
 
 #include "entities/PEnergyShield.h"
+#include "entities/Tags.h"
 
 #include <memory>
 
@@ -18,7 +19,7 @@ TEST_F(PEnergyShieldPicture, ReadsItsPictureAndShowsItsOwnFirstCell)
     EXPECT_EQ(shield->texture.getSize(), sf::Vector2u(64, 33));
     EXPECT_EQ(shield->sprite.getTextureRect(), sf::IntRect(0, 0, 32, 32));
     EXPECT_EQ(shield->shieldFrame1, sf::IntRect(32, 0, 32, 32));
-    EXPECT_EQ(shield->tag, "shield");
+    EXPECT_EQ(shield->tag, Tags::shield);
     EXPECT_EQ(shield->sprite.getScale(), sf::Vector2f(4, 4));
     EXPECT_EQ(shield->hitbox.getRadius(), 64);
     EXPECT_EQ(shield->hitbox.getOrigin(), sf::Vector2f(0, 0));

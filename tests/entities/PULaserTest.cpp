@@ -1,6 +1,7 @@
 #include "TestHelpers.h"
 
 #include "entities/PULaser.h"
+#include "entities/Tags.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(PULaserPicture, MissingPictureIsReportedAndAKindOutsideTheTableReadsNothi
         EXPECT_EQ(pickup->sprite.getTexture(), nullptr);
         // With or without a picture it is a pickup that falls.
         pickup->update();
-        EXPECT_EQ(pickup->tag, "powerup");
+        EXPECT_EQ(pickup->tag, Tags::powerUp);
         EXPECT_EQ(pickup->y, 205);
     }
 }

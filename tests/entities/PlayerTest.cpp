@@ -1,6 +1,7 @@
 #include "TestHelpers.h"
 
 #include "entities/Player.h"
+#include "entities/Tags.h"
 
 #include <initializer_list>
 
@@ -54,7 +55,7 @@ TEST_F(PlayerShape, StartsWithLivesScoreAndCircleCentredOnTheShip)
     Player player(480, 800, 6);
     EXPECT_EQ(player.hp, 3);
     EXPECT_EQ(player.points, 0);
-    EXPECT_EQ(player.tag, "default");
+    EXPECT_EQ(player.tag, Tags::untagged);
     EXPECT_EQ(player.sprite.getScale(), sf::Vector2f(4, 4));
     EXPECT_EQ(player.sprite.getTextureRect(), player.frame0);
 

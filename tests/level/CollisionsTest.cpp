@@ -5,6 +5,7 @@
 
 #include "enemies/EntityBoom.h"
 #include "entities/PULaser.h"
+#include "entities/Tags.h"
 
 #include <cstdlib>
 #include <functional>
@@ -49,7 +50,7 @@ protected:
     // while it shows its first picture.
     Probe* putBoss(sf::Vector2f corner, int hp)
     {
-        Probe* boss = put("boss", corner, 120, hp);
+        Probe* boss = put(Tags::boss, corner, 120, hp);
         boss->hitbox.setPosition(corner + sf::Vector2f(10, -30));
         boss->greenCircle.setRadius(120);
         boss->greenCircle.setPosition(corner + sf::Vector2f(10, 0));
@@ -95,7 +96,7 @@ TEST_F(CollisionsTest, CirclesThatExactlyTouchDoNotCollide)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y);
         game->player->hp = 3;
-        put("enemy", shipCircle + c.offset, c.enemyRadius);
+        put(Tags::enemy, shipCircle + c.offset, c.enemyRadius);
         collide();
         EXPECT_EQ(game->player->hp, c.hits ? 2 : 3);
         clearScene();
@@ -125,7 +126,7 @@ TEST_F(CollisionsTest, EachPairIsTestedFromItsOwnTestPoints)
          [](Game& g) { return g.player->hp < 3; }},
         {"power-up against the player", {0, 0}, 44,
          [&](sf::Vector2f at, sf::Vector2f partnerAt) {
-             owner = put("powerup", at, 20);
+             owner = put(Tags::powerUp, at, 20);
              game->player->hitbox.setPosition(partnerAt);
          },
          [&](Game&) { return !owner->alive; }},
@@ -133,26 +134,26 @@ TEST_F(CollisionsTest, EachPairIsTestedFromItsOwnTestPoints)
          [&](sf::Vector2f at, sf::Vector2f partnerAt) {
              owner = putBoss(faraway, 100);
              owner->hitbox.setPosition(at);
-             partner = put("bullet", partnerAt, 4);
+             partner = put(Tags::bullet, partnerAt, 4);
          },
          [&](Game&) { return !partner->alive; }},
         {"shot against the weak spot", {32, 28}, 36,
          [&](sf::Vector2f at, sf::Vector2f partnerAt) {
              owner = putBoss(faraway, 100);
              owner->redCircle.setPosition(at);
-             partner = put("bullet", partnerAt, 4);
+             partner = put(Tags::bullet, partnerAt, 4);
          },
          [&](Game&) { return owner->hp == 99; }},
         {"shield against an enemy bullet", {64, 64}, 72,
          [&](sf::Vector2f at, sf::Vector2f partnerAt) {
-             put("shield", at, 64);
-             partner = put("enemybullet", partnerAt, 8);
+             put(Tags::shield, at, 64);
+             partner = put(Tags::enemyBullet, partnerAt, 8);
          },
          [&](Game&) { return !partner->alive; }},
         {"shield against an enemy", {64, 64}, 96,
          [&](sf::Vector2f at, sf::Vector2f partnerAt) {
-             put("shield", at, 64);
-             partner = put("enemy", partnerAt, 32);
+             put(Tags::shield, at, 64);
+             partner = put(Tags::enemy, partnerAt, 32);
          },
          [&](Game&) { return !partner->alive; }},
     };
@@ -185,13 +186,13 @@ TEST_F(CollisionsTest, CullsByTheEntitysOwnPositionAtTheEdgesOfThePlayArea)
         bool culled;
     };
     const Case cases[] = {
-        {"enemy", {1124, 500}, false},         {"enemy", {1124.5f, 500}, true},
-        {"enemy", {-100, 500}, false},         {"enemy", {-100.5f, 500}, true},
-        {"enemy", {500, 1060}, false},         {"enemy", {500, 1060.5f}, true},
-        {"enemy", {500, -100}, false},         {"enemy", {500, -100.5f}, true},
-        {"bullet", {500, -100}, false},        {"bullet", {500, -100.5f}, true},
-        {"bullet", {5000, 5000}, false},       {"enemybullet", {500, 1060}, false},
-        {"enemybullet", {500, 1060.5f}, true}, {"enemybullet", {-5000, -5000}, false},
+        {Tags::enemy, {1124, 500}, false},         {Tags::enemy, {1124.5f, 500}, true},
+        {Tags::enemy, {-100, 500}, false},         {Tags::enemy, {-100.5f, 500}, true},
+        {Tags::enemy, {500, 1060}, false},         {Tags::enemy, {500, 1060.5f}, true},
+        {Tags::enemy, {500, -100}, false},         {Tags::enemy, {500, -100.5f}, true},
+        {Tags::bullet, {500, -100}, false},        {Tags::bullet, {500, -100.5f}, true},
+        {Tags::bullet, {5000, 5000}, false},       {Tags::enemyBullet, {500, 1060}, false},
+        {Tags::enemyBullet, {500, 1060.5f}, true}, {Tags::enemyBullet, {-5000, -5000}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tag << " at " << c.position.x << ", " << c.position.y);
@@ -207,9 +208,9 @@ TEST_F(CollisionsTest, CullsByTheEntitysOwnPositionAtTheEdgesOfThePlayArea)
 TEST_F(CollisionsTest, TwoShotsOnAOneHitEnemyBothDestroyItAndScoreIt)
 {
     const unsigned seed = seedWhere([] { return std::rand() % 100 + 1 >= 4 && std::rand() % 100 + 1 >= 4; });
-    Probe* enemy = put("enemy", {300, 300}, 32, 1, 100);
-    Probe* first = put("bullet", {310, 310}, 4);
-    Probe* second = put("bullet", {320, 320}, 4);
+    Probe* enemy = put(Tags::enemy, {300, 300}, 32, 1, 100);
+    Probe* first = put(Tags::bullet, {310, 310}, 4);
+    Probe* second = put(Tags::bullet, {320, 320}, 4);
 
     std::srand(seed);
     EXPECT_EQ(collide(), "CRASH\nCRASH\n");
@@ -234,9 +235,9 @@ TEST_F(CollisionsTest, EnemiesWithMoreThanOneHitPointLoseOneAndGiveNothing)
 {
     const unsigned seed = seedWhere([] { return std::rand() % 100 + 1 >= 4; });
     // One shot over two enemies of two hit points each: both are hit.
-    Probe* bomber = put("enemy", {300, 300}, 32, 2, 1000);
-    Probe* other = put("enemy", {330, 300}, 32, 2, 1000);
-    put("bullet", {315, 300}, 4);
+    Probe* bomber = put(Tags::enemy, {300, 300}, 32, 2, 1000);
+    Probe* other = put(Tags::enemy, {330, 300}, 32, 2, 1000);
+    put(Tags::bullet, {315, 300}, 4);
 
     std::srand(seed);
     EXPECT_EQ(collide(), "CRASH\nCRASH\n");
@@ -252,7 +253,7 @@ TEST_F(CollisionsTest, EnemiesWithMoreThanOneHitPointLoseOneAndGiveNothing)
     // The next shot destroys the bomber.
     game->updateEntityLists();
     other->alive = false;
-    put("bullet", {290, 300}, 4);
+    put(Tags::bullet, {290, 300}, 4);
     std::srand(seed);
     EXPECT_EQ(collide(), "CRASH\n");
     EXPECT_FALSE(bomber->alive);
@@ -279,7 +280,7 @@ TEST_F(CollisionsTest, TheBossBodyStopsShotsAndOnlyTheWeakSpotTakesDamage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         Probe* boss = putBoss(corner, 100);
-        Probe* shot = put("bullet", c.shotAt, 4);
+        Probe* shot = put(Tags::bullet, c.shotAt, 4);
         game->hitBossSound.stop();
 
         EXPECT_EQ(collide(), c.output);
@@ -302,7 +303,7 @@ TEST_F(CollisionsTest, TheLastHitOnTheWeakSpotWinsTheLevel)
     const sf::Vector2f corner(300, 100);
     Probe* boss = putBoss(corner, 1);
     boss->points = 7;
-    put("bullet", corner + sf::Vector2f(127, 188), 4);
+    put(Tags::bullet, corner + sf::Vector2f(127, 188), 4);
     game->player->points = 100;
     game->energy = 2;
     game->laserWeapon = true;
@@ -337,8 +338,8 @@ TEST_F(CollisionsTest, EveryHazardTouchingTheShipInOnePassCostsALife)
     game->tripleWeapon = true;
     game->levelMusic.play();
     advanceTime(3);
-    Probe* enemy = put("enemy", shipCircle, 32);
-    Probe* bullet = put("enemybullet", shipCircle, 8);
+    Probe* enemy = put(Tags::enemy, shipCircle, 32);
+    Probe* bullet = put(Tags::enemyBullet, shipCircle, 8);
     putBoss(shipCircle - sf::Vector2f(120, 120), 100)->greenCircle.setPosition(shipCircle - sf::Vector2f(120, 120));
 
     collide();
@@ -391,12 +392,12 @@ TEST_F(CollisionsTest, HitsOfOnePassTakeALifeEachDownToNone)
         game->player->hp = c.livesBefore;
         game->player->hitbox.setPosition(shipCircle);
         game->gameOver = false;
-        put("enemy", shipCircle, 32);
-        put("enemybullet", shipCircle, 8);
+        put(Tags::enemy, shipCircle, 32);
+        put(Tags::enemyBullet, shipCircle, 8);
         if (c.hazards == 3)
             putBoss(bossOnShip, 100)->greenCircle.setPosition(bossOnShip);
         if (c.lifePickup)
-            put("powerup", shipCircle, 20)->kind = Life;
+            put(Tags::powerUp, shipCircle, 20)->kind = Life;
 
         collide();
         game->updateHud();
@@ -413,8 +414,8 @@ TEST_F(CollisionsTest, HitsOfOnePassTakeALifeEachDownToNone)
 TEST_F(CollisionsTest, APickupTakesEffectAfterAFatalHitOfTheSamePass)
 {
     game->player->hp = 1;
-    put("enemy", shipCircle, 32);
-    Probe* pickup = put("powerup", shipCircle, 20);
+    put(Tags::enemy, shipCircle, 32);
+    Probe* pickup = put(Tags::powerUp, shipCircle, 20);
     pickup->kind = Laser;
 
     collide();
@@ -454,7 +455,7 @@ TEST_F(CollisionsTest, PickupEffectsByKind)
         game->tripleWeapon = true;
         game->powerUpSound.stop();
         game->energyChargeSound.stop();
-        Probe* pickup = put("powerup", shipCircle, 20);
+        Probe* pickup = put(Tags::powerUp, shipCircle, 20);
         pickup->kind = c.kind;
 
         collide();
@@ -475,11 +476,11 @@ TEST_F(CollisionsTest, PickupEffectsByKind)
 TEST_F(CollisionsTest, XBlastClearsEnemiesAndTheirBulletsButNotTheBossForItsOwnPointsOnly)
 {
     const unsigned seed = 5;
-    Probe* eye = put("enemy", {100, 100}, 24, 100, 10000);
-    Probe* cannon = put("enemy", {700, 300}, 32, 1, 250);
-    Probe* bullet = put("enemybullet", {400, 400}, 8);
+    Probe* eye = put(Tags::enemy, {100, 100}, 24, 100, 10000);
+    Probe* cannon = put(Tags::enemy, {700, 300}, 32, 1, 250);
+    Probe* bullet = put(Tags::enemyBullet, {400, 400}, 8);
     Probe* boss = putBoss({300, 100}, 100);
-    Probe* pickup = put("powerup", shipCircle, 20);
+    Probe* pickup = put(Tags::powerUp, shipCircle, 20);
     pickup->kind = XBlast;
 
     std::srand(seed);
@@ -521,10 +522,10 @@ TEST_F(CollisionsTest, TheShieldDestroysWhatItTouchesAndScoresIt)
         game->player->points = 0;
         game->displayedScore = 0;
         game->energyBulletSound.stop();
-        put("shield", {448, 768}, 64);
+        put(Tags::shield, {448, 768}, 64);
         // Both touch the shield and stay clear of the ship's own circle.
-        Probe* bullet = put("enemybullet", shieldCentre + sf::Vector2f(70, 0), 8);
-        Probe* eye = c.withEnemy ? put("enemy", shieldCentre + sf::Vector2f(0, -80), 24, 100, 10000) : nullptr;
+        Probe* bullet = put(Tags::enemyBullet, shieldCentre + sf::Vector2f(70, 0), 8);
+        Probe* eye = c.withEnemy ? put(Tags::enemy, shieldCentre + sf::Vector2f(0, -80), 24, 100, 10000) : nullptr;
 
         std::srand(seed);
         EXPECT_EQ(collide(), "");
@@ -575,8 +576,8 @@ TEST_F(CollisionsTest, KillCounterRulesForRandomAndEnergyPickups)
         SCOPED_TRACE(testing::Message() << "counter " << c.counterBefore
                                         << (c.seed == lucky ? ", lucky" : ", unlucky"));
         game->killCounter = c.counterBefore;
-        put("enemy", {300, 300}, 32, 1, 100);
-        put("bullet", {300, 300}, 4);
+        put(Tags::enemy, {300, 300}, 32, 1, 100);
+        put(Tags::bullet, {300, 300}, 4);
 
         std::srand(c.seed);
         collide();
@@ -600,7 +601,7 @@ TEST_F(CollisionsTest, KillCounterRulesForRandomAndEnergyPickups)
 TEST_F(CollisionsTest, WhatAnEarlierStepMarkedDeadStillTakesPartInLaterSteps)
 {
     // Culled in step 1, it still hurts the ship in step 4.
-    Probe* leaving = put("enemy", {500, 1061}, 32);
+    Probe* leaving = put(Tags::enemy, {500, 1061}, 32);
     leaving->hitbox.setPosition(shipCircle);
     collide();
     EXPECT_FALSE(leaving->alive);
@@ -609,10 +610,10 @@ TEST_F(CollisionsTest, WhatAnEarlierStepMarkedDeadStillTakesPartInLaterSteps)
 
     // Blown up by the pickup in step 7, it is still shot down and scored in step 8.
     game->player->hitbox.setPosition(shipCircle);
-    Probe* blasted = put("enemy", {300, 300}, 32, 1, 100);
-    Probe* pickup = put("powerup", shipCircle, 20);
+    Probe* blasted = put(Tags::enemy, {300, 300}, 32, 1, 100);
+    Probe* pickup = put(Tags::powerUp, shipCircle, 20);
     pickup->kind = XBlast;
-    put("bullet", {300, 300}, 4);
+    put(Tags::bullet, {300, 300}, 4);
     EXPECT_EQ(collide(), "CRASH\n");
     EXPECT_FALSE(blasted->alive);
     EXPECT_EQ(game->player->points, 2600);

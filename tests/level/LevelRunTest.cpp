@@ -2,6 +2,8 @@
 #include "AudioCues.h"
 #include "TestHelpers.h"
 
+#include "entities/Tags.h"
+
 #include <map>
 #include <string>
 
@@ -43,7 +45,7 @@ TEST_F(LevelRunTest, FromTheTitleScreenToTheBoss)
     };
     EXPECT_EQ(tally.byKind, spawned);
     EXPECT_EQ(game->player->hp, 3);
-    EXPECT_EQ(game->entitiesWithTag("boss").size(), 1u);
+    EXPECT_EQ(game->entitiesWithTag(Tags::boss).size(), 1u);
 
     EXPECT_FALSE(levelMusicAt[9]);
     EXPECT_TRUE(levelMusicAt[10]);
@@ -85,5 +87,5 @@ TEST_F(LevelRunTest, ShotsOnTheWeakSpotBringDownTheBossAndEndTheLevel)
     const int frame = game->frameCount;
     iterate(*game, tally);
     EXPECT_EQ(game->frameCount, frame);
-    EXPECT_TRUE(game->entitiesWithTag("boss").empty());
+    EXPECT_TRUE(game->entitiesWithTag(Tags::boss).empty());
 }

@@ -2,6 +2,8 @@
 #include "ScreenStates.h"
 #include "TestHelpers.h"
 
+#include "entities/Tags.h"
+
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -188,7 +190,7 @@ private:
 
     void shootAtTheBoss(Game& game)
     {
-        const std::vector<DynamicEntity*>& bosses = game.entitiesWithTag("boss");
+        const std::vector<DynamicEntity*>& bosses = game.entitiesWithTag(Tags::boss);
         if (bosses.empty() || !chance(0.5))
             return;
         game.pendingEntities.push_back(shotOnTheWeakSpot(*bosses.front()));

@@ -1,6 +1,8 @@
 #include "LevelRun.h"
 #include "TestHelpers.h"
 
+#include "entities/Tags.h"
+
 #include <SFML/OpenGL.hpp>
 #include <SFML/Window/Context.hpp>
 
@@ -57,7 +59,7 @@ struct GameEnd {
 void playWholeGame(Game& game, Tally& tally, GameEnd& end)
 {
     startOutOfHarm(game);
-    for (int frames = 0; game.entitiesWithTag("boss").empty() && frames < 6400; ++frames)
+    for (int frames = 0; game.entitiesWithTag(Tags::boss).empty() && frames < 6400; ++frames)
         iterate(game, tally);
     bringDownTheBoss(game, tally);
     ASSERT_TRUE(game.bossDefeated);

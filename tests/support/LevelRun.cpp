@@ -4,6 +4,7 @@
 #include "TestHelpers.h"
 
 #include "entities/BSimple.h"
+#include "entities/Tags.h"
 
 void Tally::count(const std::vector<DynamicEntity*>& pending)
 {
@@ -41,7 +42,7 @@ DynamicEntity* shotOnTheWeakSpot(const DynamicEntity& boss)
 
 void bringDownTheBoss(Game& game, Tally& tally)
 {
-    const std::vector<DynamicEntity*>& bosses = game.entitiesWithTag("boss");
+    const std::vector<DynamicEntity*>& bosses = game.entitiesWithTag(Tags::boss);
     ASSERT_EQ(bosses.size(), 1u);
     const DynamicEntity* boss = bosses.front();
     for (int shots = 0; !game.bossDefeated && shots < 200; ++shots) {

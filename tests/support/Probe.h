@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/DynamicEntity.h"
+#include "entities/Tags.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +12,8 @@ public:
     std::function<void()> onUpdate;
     bool* destroyed = nullptr;
 
-    explicit Probe(const std::string& probeTag = "default", bool* destroyedFlag = nullptr) : destroyed(destroyedFlag)
+    explicit Probe(const std::string& probeTag = Tags::untagged, bool* destroyedFlag = nullptr)
+        : destroyed(destroyedFlag)
     {
         tag = probeTag;
     }
