@@ -1,28 +1,24 @@
 #include "enemies/BossAries.h"
 
-#include "enemies/EnemyKind.h"
 #include "enemies/Steering.h"
 #include "entities/LoadFailures.h"
 #include "entities/Tags.h"
 
-BossAries::BossAries()
+BossAries::BossAries() : stats(enemyStats(EnemyRow::BossAries))
 {
-    x = 100;
-    y = -99;
-    speed = 3;
-    hp = 100;
+    giveStats(*this, stats);
+    x = stats.x;
     tag = Tags::boss;
-    kind = Boss;
     loadTexture();
     hitbox.setRadius(120);
     redCircle.setRadius(32);
     greenCircle.setRadius(120);
-    sprite.scale(4, 4);
+    sprite.scale(stats.scale, stats.scale);
 }
 
 void BossAries::loadTexture()
 {
-    loadImage(texture, "assets/16/bossaries.png", enemyTextureFailure);
+    loadImage(texture, stats.picture, enemyTextureFailure);
     sprite.setTextureRect(bossFrame0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyStats.h"
 #include "entities/DynamicEntity.h"
 
 #include <SFML/System/Vector2.hpp>
@@ -23,5 +24,8 @@ public:
     void update() override;
 
 private:
+    // Its row of the enemies' table.
+    const EnemyStats& stats;
+
     void loadTexture();
 };

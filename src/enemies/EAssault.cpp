@@ -1,21 +1,16 @@
 #include "enemies/EAssault.h"
 
-EAssault::EAssault(int startX, float drift)
+EAssault::EAssault(int startX, float drift) : Enemy(EnemyRow::EAssault)
 {
-    kind = Assault;
-    hp = 1;
-    points = 500;
-    speed = 14;
     driftX = drift;
     x = static_cast<float>(startX);
-    y = -50;
     loadTexture();
-    sprite.scale(4, 4);
+    sprite.scale(stats.scale, stats.scale);
 }
 
 void EAssault::loadTexture()
 {
-    loadImage(texture, "assets/16/eassault.png", enemyTextureFailure);
+    loadImage(texture, stats.picture, enemyTextureFailure);
     sprite.setTextureRect(frame0);
 }
 

@@ -1,21 +1,16 @@
 #include "enemies/EBomber.h"
 
-EBomber::EBomber(std::int64_t lane)
+EBomber::EBomber(std::int64_t lane) : Enemy(EnemyRow::EBomber)
 {
-    kind = Bomber;
-    hp = 2;
-    points = 1000;
-    speed = 10;
     // Lanes 0, 1 and 2 are 250, 500 and 750; any other lane continues the spacing.
-    x = static_cast<float>(250 + 250 * lane);
-    y = -50;
+    x = stats.x + stats.xOther * static_cast<float>(lane);
     loadTexture();
-    sprite.scale(4, 4);
+    sprite.scale(stats.scale, stats.scale);
 }
 
 void EBomber::loadTexture()
 {
-    loadImage(texture, "assets/16/ebomber.png", enemyTextureFailure);
+    loadImage(texture, stats.picture, enemyTextureFailure);
     sprite.setTextureRect(frame0);
 }
 

@@ -1,9 +1,8 @@
 #include "enemies/EBossBullet.h"
 
 EBossBullet::EBossBullet(float startX, float startY, float sidewaysStep, float verticalStep)
+    : Enemy(EnemyRow::EBossBullet)
 {
-    hp = 1;
-    points = 50;
     x = startX;
     y = startY;
     driftX = sidewaysStep;
@@ -11,12 +10,12 @@ EBossBullet::EBossBullet(float startX, float startY, float sidewaysStep, float v
     loadTexture();
     // Turns about the centre of its cell.
     sprite.setOrigin(8, 8);
-    sprite.scale(4, 4);
+    sprite.scale(stats.scale, stats.scale);
 }
 
 void EBossBullet::loadTexture()
 {
-    loadImage(texture, "assets/16/bossbullet.png", enemyTextureFailure);
+    loadImage(texture, stats.picture, enemyTextureFailure);
     sprite.setTextureRect(frame0);
 }
 

@@ -9,21 +9,16 @@ constexpr std::size_t exitPoint = 5;
 } // namespace
 
 ECannon::ECannon(bool enterFromLeft, int firingPosition)
-    : waypointIndex(static_cast<std::size_t>(firingPosition)), fromLeft(enterFromLeft)
+    : Enemy(EnemyRow::ECannon), waypointIndex(static_cast<std::size_t>(firingPosition)), fromLeft(enterFromLeft)
 {
-    kind = Cannon;
-    hp = 1;
-    points = 250;
-    speed = 10;
-    x = fromLeft ? -50 : 1074;
-    y = -50;
+    x = fromLeft ? stats.x : stats.xOther;
     loadTexture();
-    sprite.scale(4, 4);
+    sprite.scale(stats.scale, stats.scale);
 }
 
 void ECannon::loadTexture()
 {
-    loadImage(texture, "assets/16/ecannon.png", enemyTextureFailure);
+    loadImage(texture, stats.picture, enemyTextureFailure);
     sprite.setTextureRect(frame0);
 }
 

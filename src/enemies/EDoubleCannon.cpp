@@ -13,21 +13,16 @@ const std::vector<sf::Vector2f> routeFromRight{{900, 100}, {100, 100}, {100, 200
 } // namespace
 
 EDoubleCannon::EDoubleCannon(bool enterFromLeft)
-    : waypoints(enterFromLeft ? routeFromLeft : routeFromRight), fromLeft(enterFromLeft)
+    : Enemy(EnemyRow::EDoubleCannon), waypoints(enterFromLeft ? routeFromLeft : routeFromRight), fromLeft(enterFromLeft)
 {
-    kind = DoubleCannon;
-    hp = 1;
-    points = 100;
-    speed = 5;
-    x = fromLeft ? -50 : 1010;
-    y = 0;
+    x = fromLeft ? stats.x : stats.xOther;
     loadTexture();
-    sprite.scale(4, 4);
+    sprite.scale(stats.scale, stats.scale);
 }
 
 void EDoubleCannon::loadTexture()
 {
-    loadImage(texture, "assets/16/edoublecannon.png", enemyTextureFailure);
+    loadImage(texture, stats.picture, enemyTextureFailure);
     sprite.setTextureRect(frame0);
 }
 

@@ -13,23 +13,18 @@ sf::Uint8 colourChannel()
 
 } // namespace
 
-Eeye::Eeye(int startX)
+Eeye::Eeye(int startX) : Enemy(EnemyRow::Eeye)
 {
-    kind = Eye;
-    hp = 100;
-    points = 10000;
-    speed = 2;
     x = static_cast<float>(startX);
-    y = -50;
     // Narrower than the base's circle; the base's origin (32, 32) stays.
     hitbox.setRadius(24);
     loadTexture();
-    sprite.scale(4, 4);
+    sprite.scale(stats.scale, stats.scale);
 }
 
 void Eeye::loadTexture()
 {
-    loadImage(texture, "assets/16/eye.png", enemyTextureFailure);
+    loadImage(texture, stats.picture, enemyTextureFailure);
     sprite.setTextureRect(frame0);
 }
 

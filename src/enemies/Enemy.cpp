@@ -1,9 +1,11 @@
 #include "enemies/Enemy.h"
+
 #include "entities/Tags.h"
 
-Enemy::Enemy()
+Enemy::Enemy(EnemyRow row) : stats(enemyStats(row))
 {
     tag = Tags::enemy;
+    giveStats(*this, stats);
     hitbox.setRadius(32);
     hitbox.setOrigin(hitbox.getRadius(), hitbox.getRadius());
 }

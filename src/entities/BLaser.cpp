@@ -1,23 +1,21 @@
 #include "entities/BLaser.h"
-#include "entities/Tags.h"
 
-BLaser::BLaser(float startX, float startY, float startSpeed)
+BLaser::BLaser(float startX, float startY, float startSpeed) : Bullet(ShotRow::BLaser)
 {
     x = startX;
     y = startY;
     speed = startSpeed;
-    tag = Tags::bullet;
     loadTexture();
-    shape(3, 3, 3);
+    shape();
 }
 
 void BLaser::loadTexture()
 {
-    loadImage(texture, "assets/blaser.png", bulletTextureFailure);
+    loadImage(texture, stats.picture, bulletTextureFailure);
 }
 
 void BLaser::update()
 {
     y -= speed;
-    place(-48, -48);
+    place();
 }

@@ -1,24 +1,22 @@
 #include "entities/BSimple.h"
-#include "entities/Tags.h"
 
-BSimple::BSimple(float startX, float startY, float startSpeed)
+BSimple::BSimple(float startX, float startY, float startSpeed) : Bullet(ShotRow::BSimple)
 {
     x = startX;
     y = startY;
     speed = startSpeed;
-    tag = Tags::bullet;
     loadTexture();
-    shape(2, 2, 3);
+    shape();
 }
 
 void BSimple::loadTexture()
 {
-    loadImage(texture, "assets/bsimple.png", bulletTextureFailure);
+    loadImage(texture, stats.picture, bulletTextureFailure);
 }
 
 void BSimple::update()
 {
     speed += acceleration;
     y -= speed;
-    place(-32, -32);
+    place();
 }

@@ -1,24 +1,23 @@
 #include "entities/BTriple.h"
-#include "entities/Tags.h"
 
-BTriple::BTriple(float startX, float startY, float sidewaysStep, float startSpeed) : stepX(sidewaysStep)
+BTriple::BTriple(float startX, float startY, float sidewaysStep, float startSpeed)
+    : Bullet(ShotRow::BTriple), stepX(sidewaysStep)
 {
     x = startX;
     y = startY;
     speed = startSpeed;
-    tag = Tags::bullet;
     loadTexture();
-    shape(3, 3, 6);
+    shape();
 }
 
 void BTriple::loadTexture()
 {
-    loadImage(texture, "assets/btriple.png", bulletTextureFailure);
+    loadImage(texture, stats.picture, bulletTextureFailure);
 }
 
 void BTriple::update()
 {
     y -= speed;
     x += stepX;
-    place(-48, -48);
+    place();
 }

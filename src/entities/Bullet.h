@@ -2,22 +2,28 @@
 
 #include "entities/DynamicEntity.h"
 #include "entities/LoadFailures.h"
+#include "entities/ShotStats.h"
 
 // The shots: they fly in a straight line and never end by themselves.
 class Bullet : public DynamicEntity {
 protected:
+    explicit Bullet(ShotRow row) : stats(shotStats(row)) { tag = stats.tag; }
+
+    // The class's row of the shots' table.
+    const ShotStats& stats;
+
     // Scales the sprite and centres the collision circle on the shot's position.
-    void shape(float scaleX, float scaleY, float radius)
+    void shape()
     {
-        sprite.scale(scaleX, scaleY);
-        hitbox.setRadius(radius);
-        hitbox.setOrigin(radius, radius);
+        sprite.scale(stats.scaleX, stats.scaleY);
+        hitbox.setRadius(stats.radius);
+        hitbox.setOrigin(stats.radius, stats.radius);
     }
 
-    // The sprite's corner lies at the given offset from the shot's centre.
-    void place(float spriteOffsetX, float spriteOffsetY)
+    // The sprite's corner lies at the row's offset from the shot's centre.
+    void place()
     {
-        sprite.setPosition(x + spriteOffsetX, y + spriteOffsetY);
+        sprite.setPosition(x + stats.spriteOffsetX, y + stats.spriteOffsetY);
         hitbox.setPosition(x, y);
     }
 };
