@@ -2,8 +2,10 @@
 
 #include "KeyEvent.h"
 
+#include "enemies/BossAries.h"
 #include "enemies/EnemyKind.h"
 #include "entities/DynamicEntity.h"
+#include "entities/Player.h"
 #include "entities/Tags.h"
 
 #include <algorithm>
@@ -29,11 +31,12 @@ constexpr int bossHitPointsToSpare = 30;
 // Where the ship likes to wait: low and in the middle.
 const sf::Vector2f home(480, 820);
 // The ship's position range; Player::update tests each bound before its step.
-constexpr float shipLeft = 0, shipRight = 960, shipTop = 4, shipBottom = 894;
+constexpr float shipLeft = Player::leftBound, shipRight = Player::rightBound;
+constexpr float shipTop = Player::topBound, shipBottom = Player::bottomBound;
 constexpr float windowWidth = 1024;
 
 // The boss's body is tested at this offset from its green circle (Collisions.cpp).
-const sf::Vector2f bossBodyOffset(120, 120);
+const sf::Vector2f bossBodyOffset(BossAries::centreOffset, BossAries::centreOffset);
 
 float length(sf::Vector2f v)
 {

@@ -19,6 +19,11 @@ public:
     float hitboxOffsetY = -30;
     float bossFrameTime = 2.0f;
 
+    // From the boss's position, and from the corner its body's circles are
+    // placed by, to the centre the collisions test and the rings leave from,
+    // along each axis.
+    static constexpr float centreOffset = 120;
+
     BossAries();
 
     void update() override;

@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "enemies/BossAries.h"
 #include "enemies/EBossBullet.h"
 #include "enemies/EnemyKind.h"
 #include "enemies/Steering.h"
@@ -16,8 +17,15 @@ namespace {
 constexpr float muzzleX = 44;
 constexpr float muzzleY = 48;
 
-// Where a boss ring leaves, from the boss's top-left corner.
-constexpr float ringCentre = 120;
+// Fire rates, in seconds between shots. The double cannon's wait is drawn
+// anew every frame, a whole number from 1 to its longest.
+constexpr int doubleCannonLongestWait = 4;
+constexpr float cannonFireGap = 0.5f;
+constexpr float bomberFireGap = 0.05f;
+constexpr float ringGap = 1;
+
+// A boss ring leaves from the boss's centre.
+constexpr float ringCentre = BossAries::centreOffset;
 constexpr int ringSize = 24;
 constexpr float ringStepDegrees = 15;
 // Slightly below pi / 180; the ring's directions are made with this factor.
@@ -40,8 +48,7 @@ void Game::updateEnemyFire()
 {
     for (DynamicEntity* enemy : entitiesWithTag(Tags::enemy)) {
         if (enemy->kind == DoubleCannon) {
-            // Drawn anew every frame, not once per shot.
-            const int limit = std::rand() % 4 + 1;
+            const int limit = std::rand() % doubleCannonLongestWait + 1;
             if (clockSeconds(enemy->actionClock) > static_cast<float>(limit)) {
                 pendingEntities.push_back(shotFrom(*enemy, 12, 0));
                 enemy->actionClock.restart();
@@ -52,7 +59,7 @@ void Game::updateEnemyFire()
             enemy->aimRight = player->x > enemy->x + 50;
             const sf::Vector2f toPlayer(player->x - enemy->x, player->y - enemy->y);
             const sf::Vector2f direction = unitOf(toPlayer, lengthOf(toPlayer));
-            if (enemy->speed == 0 && clockSeconds(enemy->actionClock) > 0.5f) {
+            if (enemy->speed == 0 && clockSeconds(enemy->actionClock) > cannonFireGap) {
                 pendingEntities.push_back(shotFrom(*enemy, 10 * direction.y, 10 * direction.x));
                 enemy->actionClock.restart();
             }
@@ -60,7 +67,7 @@ void Game::updateEnemyFire()
         if (enemy->kind == Bomber) {
             // Drawn on every frame, moving or not; only a shot's frame uses it.
             const float drift = static_cast<float>(std::rand() % 10 - 5);
-            if (enemy->speed == 0 && clockSeconds(enemy->actionClock) > 0.05f) {
+            if (enemy->speed == 0 && clockSeconds(enemy->actionClock) > bomberFireGap) {
                 pendingEntities.push_back(shotFrom(*enemy, 5, drift));
                 enemy->actionClock.restart();
             }
@@ -68,7 +75,7 @@ void Game::updateEnemyFire()
     }
 
     for (DynamicEntity* boss : entitiesWithTag(Tags::boss)) {
-        if (boss->kind != Boss || clockSeconds(boss->actionClock) <= 1)
+        if (boss->kind != Boss || clockSeconds(boss->actionClock) <= ringGap)
             continue;
         for (int j = 0; j < ringSize; ++j) {
             const float theta = static_cast<float>(j) * ringStepDegrees * degreesToRadians;

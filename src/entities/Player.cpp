@@ -23,14 +23,13 @@ void Player::loadTexture()
 
 void Player::update()
 {
-    // Each bound is tested before the step, so the ship may pass it by less than a step.
-    if (moveUp && y > 4)
+    if (moveUp && y > topBound)
         y -= speed;
-    if (moveDown && y < 894)
+    if (moveDown && y < bottomBound)
         y += speed;
-    if (moveLeft && x > 0)
+    if (moveLeft && x > leftBound)
         x -= speed;
-    if (moveRight && x < 960)
+    if (moveRight && x < rightBound)
         x += speed;
     sprite.setPosition(x, y);
     const float r = hitbox.getRadius();

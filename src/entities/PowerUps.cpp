@@ -24,6 +24,11 @@ constexpr DropChance dropChances[] = {
     {0, 4, Life},
 };
 
+// What the pickups that score are worth.
+constexpr int laserPoints = 500;
+constexpr int triplePoints = 1000;
+constexpr int xBlastPoints = 2500;
+
 } // namespace
 
 void Game::dropPowerUp(float x, float y)
@@ -44,13 +49,13 @@ void Game::collectPowerUp(std::int64_t kind)
         laserWeapon = true;
         tripleWeapon = false;
         powerUpSound.play();
-        player->points += 500;
+        player->points += laserPoints;
         break;
     case Triple:
         laserWeapon = false;
         tripleWeapon = true;
         powerUpSound.play();
-        player->points += 1000;
+        player->points += triplePoints;
         break;
     case Life:
         player->hp += 1;
@@ -65,7 +70,7 @@ void Game::collectPowerUp(std::int64_t kind)
         for (DynamicEntity* bullet : entitiesWithTag(Tags::enemyBullet))
             bullet->alive = false;
         powerUpSound.play();
-        player->points += 2500;
+        player->points += xBlastPoints;
         break;
     case Energy:
         energyChargeSound.play();

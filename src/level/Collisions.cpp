@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "enemies/BossAries.h"
 #include "enemies/EntityBoom.h"
 #include "entities/PULaser.h"
 #include "entities/Tags.h"
@@ -12,9 +13,11 @@
 namespace {
 
 const sf::Vector2f noOffset(0, 0);
-const sf::Vector2f bossCentre(120, 120);
+const sf::Vector2f bossCentre(BossAries::centreOffset, BossAries::centreOffset);
 // Four pixels above the weak spot's centre.
 const sf::Vector2f weakSpotPoint(32, 28);
+// What a shield earns for each enemy bullet it stops.
+constexpr int stoppedBulletPoints = 50;
 
 // Circles that exactly touch do not collide. Each test point is the circle's
 // position plus an offset; the circle's origin plays no part.
@@ -68,7 +71,7 @@ void shotHitsWeakSpot(Game& game, DynamicEntity& shot, DynamicEntity& boss)
         game.enemyBoomSound.play();
         game.winLevel();
     } else {
-        EntityBoom* flash = new EntityBoom(boss.x + 120, boss.y + 120, false);
+        EntityBoom* flash = new EntityBoom(boss.x + bossCentre.x, boss.y + bossCentre.y, false);
         flash->sprite.setColor(sf::Color::Blue);
         game.pendingEntities.push_back(flash);
         boss.hp -= 1;
@@ -149,7 +152,7 @@ void Game::checkCollisions()
             if (contact(shield->hitbox, shieldCentre, bullet->hitbox, noOffset)) {
                 bullet->alive = false;
                 energyBulletSound.play();
-                player->points += 50;
+                player->points += stoppedBulletPoints;
             }
         }
     }
