@@ -18,17 +18,6 @@ namespace {
 const sf::Vector2f shipCircle(511, 836);
 const sf::Vector2f faraway(-5000, -5000);
 
-// How many numbers were drawn from rand() since srand(seed).
-int drawsSince(unsigned seed)
-{
-    const int next = std::rand();
-    std::srand(seed);
-    for (int drawn = 0; drawn < 100; ++drawn)
-        if (std::rand() == next)
-            return drawn;
-    return -1;
-}
-
 class CollisionsTest : public GameTest {
 protected:
     void SetUp() override { game->player->hitbox.setPosition(shipCircle); }
@@ -427,79 +416,20 @@ TEST_F(CollisionsTest, APickupTakesEffectAfterAFatalHitOfTheSamePass)
     EXPECT_EQ(game->player->points, 500);
 }
 
-TEST_F(CollisionsTest, PickupEffectsByKind)
+// What each kind does is collectPowerUp's (PowerUpsTest.cpp); the pass removes
+// every pickup it finds on the ship, kinds 1 to 5 and one without an effect.
+TEST_F(CollisionsTest, APickupOnTheShipIsRemovedWhateverItsKind)
 {
-    struct Case {
-        const char* name;
-        int kind;
-        int energyBefore;
-        bool laser, triple;
-        int hp, points, energy;
-        sf::Sound Game::*cue;
-    };
-    // Both weapons start set, to show which flags each kind touches.
-    const Case cases[] = {
-        {"Laser", Laser, 1, true, false, 3, 500, 1, &Game::powerUpSound},
-        {"Triple", Triple, 1, false, true, 3, 1000, 1, &Game::powerUpSound},
-        {"Life", Life, 1, true, true, 4, 0, 1, &Game::powerUpSound},
-        {"Energy", Energy, 1, true, true, 3, 0, 2, &Game::energyChargeSound},
-        {"Energy when full", Energy, 3, true, true, 3, 0, 3, &Game::energyChargeSound},
-        {"unknown kind", 0, 1, true, true, 3, 0, 1, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        game->player->hp = 3;
-        game->player->points = 0;
-        game->energy = c.energyBefore;
-        game->laserWeapon = true;
-        game->tripleWeapon = true;
-        game->powerUpSound.stop();
-        game->energyChargeSound.stop();
+    for (const int kind : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(kind);
         Probe* pickup = put(Tags::powerUp, shipCircle, 20);
-        pickup->kind = c.kind;
+        pickup->kind = kind;
 
         collide();
 
         EXPECT_FALSE(pickup->alive);
-        EXPECT_EQ(game->laserWeapon, c.laser);
-        EXPECT_EQ(game->tripleWeapon, c.triple);
-        EXPECT_EQ(game->player->hp, c.hp);
-        EXPECT_EQ(game->player->points, c.points);
-        EXPECT_EQ(game->energy, c.energy);
-        EXPECT_EQ(game->displayedScore, 0) << "pickup points reach the display only with the next kill";
-        EXPECT_EQ(playing(game->powerUpSound), c.cue == &Game::powerUpSound);
-        EXPECT_EQ(playing(game->energyChargeSound), c.cue == &Game::energyChargeSound);
         clearScene();
     }
-}
-
-TEST_F(CollisionsTest, XBlastClearsEnemiesAndTheirBulletsButNotTheBossForItsOwnPointsOnly)
-{
-    const unsigned seed = 5;
-    Probe* eye = put(Tags::enemy, {100, 100}, 24, 100, 10000);
-    Probe* cannon = put(Tags::enemy, {700, 300}, 32, 1, 250);
-    Probe* bullet = put(Tags::enemyBullet, {400, 400}, 8);
-    Probe* boss = putBoss({300, 100}, 100);
-    Probe* pickup = put(Tags::powerUp, shipCircle, 20);
-    pickup->kind = XBlast;
-
-    std::srand(seed);
-    collide();
-
-    EXPECT_EQ(drawsSince(seed), 0);
-    EXPECT_FALSE(eye->alive);
-    EXPECT_FALSE(cannon->alive);
-    EXPECT_FALSE(bullet->alive);
-    EXPECT_TRUE(boss->alive);
-    EXPECT_EQ(boss->hp, 100);
-    EXPECT_EQ(game->player->points, 2500);
-    EXPECT_EQ(game->displayedScore, 0);
-    EXPECT_EQ(game->killCounter, 0);
-    const std::vector<EntityBoom*> booms = pendingOf<EntityBoom>(*game);
-    ASSERT_EQ(booms.size(), 2u);
-    EXPECT_EQ(sf::Vector2f(booms[0]->x, booms[0]->y), sf::Vector2f(100, 100));
-    EXPECT_EQ(sf::Vector2f(booms[1]->x, booms[1]->y), sf::Vector2f(700, 300));
-    EXPECT_EQ(game->pendingEntities.size(), 2u) << "nothing is dropped";
 }
 
 TEST_F(CollisionsTest, TheShieldDestroysWhatItTouchesAndScoresIt)

@@ -87,6 +87,17 @@ inline unsigned seedWhere(const std::function<bool()>& wanted)
     }
 }
 
+// How many numbers were drawn from rand() since srand(seed).
+inline int drawsSince(unsigned seed)
+{
+    const int next = std::rand();
+    std::srand(seed);
+    for (int drawn = 0; drawn < 100; ++drawn)
+        if (std::rand() == next)
+            return drawn;
+    return -1;
+}
+
 // What the window shows: the test run's software renderer keeps the frame in
 // the back buffer after display(), so it can be read back once render returns.
 inline sf::Image windowImage(const Game& game)
