@@ -8,7 +8,8 @@
 
 void Game::fire()
 {
-    // The shots leave from the centre of the ship's circle.
+    // Each volley is placed from the centre of the ship's circle: the plain and
+    // triple shots 32 px above it, the laser pair level with it 16 px to each side.
     const sf::Vector2f centre = player->hitbox.getPosition();
 
     if (!laserWeapon && !tripleWeapon) {
