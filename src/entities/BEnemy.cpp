@@ -1,11 +1,8 @@
 #include "entities/BEnemy.h"
 
 BEnemy::BEnemy(float startX, float startY, float startSpeed, float sidewaysStep)
-    : Bullet(ShotRow::BEnemy), stepX(sidewaysStep)
+    : Bullet(ShotRow::BEnemy, startX, startY, startSpeed), stepX(sidewaysStep)
 {
-    x = startX;
-    y = startY;
-    speed = startSpeed;
     loadTexture();
     shape();
 }

@@ -1,10 +1,7 @@
 #include "entities/BLaser.h"
 
-BLaser::BLaser(float startX, float startY, float startSpeed) : Bullet(ShotRow::BLaser)
+BLaser::BLaser(float startX, float startY, float startSpeed) : Bullet(ShotRow::BLaser, startX, startY, startSpeed)
 {
-    x = startX;
-    y = startY;
-    speed = startSpeed;
     loadTexture();
     shape();
 }

@@ -1,10 +1,7 @@
 #include "entities/BSimple.h"
 
-BSimple::BSimple(float startX, float startY, float startSpeed) : Bullet(ShotRow::BSimple)
+BSimple::BSimple(float startX, float startY, float startSpeed) : Bullet(ShotRow::BSimple, startX, startY, startSpeed)
 {
-    x = startX;
-    y = startY;
-    speed = startSpeed;
     loadTexture();
     shape();
 }

@@ -1,11 +1,8 @@
 #include "entities/BTriple.h"
 
 BTriple::BTriple(float startX, float startY, float sidewaysStep, float startSpeed)
-    : Bullet(ShotRow::BTriple), stepX(sidewaysStep)
+    : Bullet(ShotRow::BTriple, startX, startY, startSpeed), stepX(sidewaysStep)
 {
-    x = startX;
-    y = startY;
-    speed = startSpeed;
     loadTexture();
     shape();
 }

@@ -7,7 +7,13 @@
 // The shots: they fly in a straight line and never end by themselves.
 class Bullet : public DynamicEntity {
 protected:
-    explicit Bullet(ShotRow row) : stats(shotStats(row)) { tag = stats.tag; }
+    Bullet(ShotRow row, float startX, float startY, float startSpeed) : stats(shotStats(row))
+    {
+        tag = stats.tag;
+        x = startX;
+        y = startY;
+        speed = startSpeed;
+    }
 
     // The class's row of the shots' table.
     const ShotStats& stats;
