@@ -16,7 +16,8 @@ TEST_F(ScreenStates, TheDeathFollowUpComesPastOneSecondAndEndsTheGameWithoutLive
         int livesLeft;
         bool gameOver;
     };
-    // Hits stop the count at 0, but any count not above it is no life left.
+    // The collision pass leaves the count at 0 at the least, but any count not
+    // above it is no life left.
     const Case cases[] = {{2, false}, {1, false}, {0, true}, {-1, true}, {-2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("lives left " + std::to_string(c.livesLeft));
