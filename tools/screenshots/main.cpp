@@ -6,6 +6,7 @@
 #include "core/Startup.h"
 
 #include "entities/DynamicEntity.h"
+#include "entities/Tags.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
@@ -91,7 +92,7 @@ Shots playScene(Game& game, int frames, bool (*enough)(const Game&) = nullptr)
 // The boss in view with its last ring nearly a second out, clear of its body.
 bool bossRingSpread(const Game& game)
 {
-    for (const DynamicEntity* boss : game.entitiesByTag.at("boss")) {
+    for (const DynamicEntity* boss : game.entitiesByTag.at(Tags::boss)) {
         const float ringAge = boss->actionClock.getElapsedTime().asSeconds();
         if (boss->y > 80 && ringAge > 0.85f && ringAge < 0.98f)
             return true;
