@@ -74,6 +74,7 @@ void BinaryRun::run()
     }
 
     Launch launch(display, binaryPath);
+    const long faultsBeforePlay = launch.game.minorPageFaults();
     display.tap("Return");
     const Stopwatch::time_point playEnd = Stopwatch::now() + playTime;
     while (Stopwatch::now() < playEnd) {
@@ -86,5 +87,7 @@ void BinaryRun::run()
     playWallSeconds = secondsSince(launch.start);
     playCpuSeconds = launch.game.cpuSeconds();
     playPeakKilobytes = launch.game.peakResidentKilobytes();
+    playMinorPageFaults = launch.game.minorPageFaults();
+    playMinorPageFaultsInPlay = playMinorPageFaults - faultsBeforePlay;
     playExitStatus = launch.game.exitStatus();
 }

@@ -6,7 +6,7 @@
 // Runs the real zephyrion binary as a player starts it, at its frame limit,
 // under a private X server, from the current directory: a few launches timed
 // to the first frame on screen, then one game of 20 seconds of play with a
-// shot four times a second, read for its CPU time and peak memory.
+// shot four times a second, read for its CPU time, peak memory and page faults.
 class BinaryRun {
 public:
     explicit BinaryRun(std::string binary) : binaryPath(std::move(binary)) {}
@@ -18,6 +18,9 @@ public:
     double playCpuSeconds = 0;
     double playWallSeconds = 0;
     long playPeakKilobytes = 0;
+    // From launch to exit, and of those the ones from the start of play on.
+    long playMinorPageFaults = 0;
+    long playMinorPageFaultsInPlay = 0;
     int playExitStatus = -1;
 
 private:

@@ -5,7 +5,7 @@
 //   bench binary [path]
 //                   runs the real binary (this build's, or the one at path)
 //                   at its frame limit and prints its launch time to the
-//                   first frame, CPU time and peak memory
+//                   first frame, CPU time, peak memory and minor page faults
 #include "BinaryRun.h"
 #include "FrameReport.h"
 #include "LevelRun.h"
@@ -57,9 +57,10 @@ int runBinary(const std::string& binary)
         std::printf(" %.3f", seconds);
     std::printf("; median %.3f\n", sorted[sorted.size() / 2]);
     std::printf("a game of 20 s of play at the frame limit: %.1f CPU s (user + system) over %.1f s from launch "
-                "to exit, peak resident memory %.1f MiB, exit status %d\n",
+                "to exit, peak resident memory %.1f MiB, %ld minor page faults (%ld of them from the start of play), "
+                "exit status %d\n",
                 run.playCpuSeconds, run.playWallSeconds, static_cast<double>(run.playPeakKilobytes) / 1024,
-                run.playExitStatus);
+                run.playMinorPageFaults, run.playMinorPageFaultsInPlay, run.playExitStatus);
     return run.playExitStatus == 0 ? 0 : 1;
 }
 

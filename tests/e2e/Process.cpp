@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -102,6 +103,7 @@ bool Process::reap(int options)
     status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
     cpuTime = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     peakResident = usage.ru_maxrss;
+    minorFaults = usage.ru_minflt;
     return true;
 }
 
@@ -127,6 +129,22 @@ void Process::signal(int number)
 {
     if (!ended)
         kill(pid, number);
+}
+
+long Process::minorPageFaults() const
+{
+    if (ended)
+        return minorFaults;
+    // /proc/<pid>/stat: the name in parentheses may hold spaces and
+    // parentheses; after it come the state and six numbers, then the minor faults.
+    const std::string stat = fileContent("/proc/" + std::to_string(pid) + "/stat");
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string skipped;
+    for (int field = 0; field < 7; ++field)
+        fields >> skipped;
+    long faults = 0;
+    fields >> faults;
+    return faults;
 }
 
 std::string Process::standardOutput() const

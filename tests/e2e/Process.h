@@ -13,8 +13,8 @@
 
 // A program started for a test, as a user's shell would start it: its own
 // working directory and environment, standard output and standard error
-// captured in files of its own, and its exit status, CPU time and peak memory
-// read when it ends. A process still running when the object goes is killed.
+// captured in files of its own, and its exit status, CPU time, peak memory
+// and page faults read when it ends. A process still running when the object goes is killed.
 //
 //     Process::Environment environment = Process::inheritedEnvironment();
 //     environment["DISPLAY"] = display.name();
@@ -57,6 +57,10 @@ public:
     double cpuSeconds() const { return cpuTime; }
     // The most memory the ended process held resident at once, in kilobytes.
     long peakResidentKilobytes() const { return peakResident; }
+    // Page faults served without reading a file, all threads together: mostly
+    // memory touched for the first time since it was mapped. So far while the
+    // process runs, all of them once it has ended.
+    long minorPageFaults() const;
 
     // What the process has written so far.
     std::string standardOutput() const;
@@ -72,4 +76,5 @@ private:
     int status = -1;
     double cpuTime = 0;
     long peakResident = 0;
+    long minorFaults = 0;
 };
