@@ -12,9 +12,9 @@ int main()
     // Objects, shots and vertex arrays are made and freed every frame, and each
     // picture load decodes into a buffer of its own. Left to itself, glibc's
     // allocator hands the heap's top back to the system after such frees and
-    // faults it in again on the next frame. The top keeps up to 64 MiB free and
-    // grows 16 MiB at a time; either setting stops glibc raising its mmap
-    // threshold by itself, so buffers below 32 MiB stay on the reused heap
+    // faults it in again as soon as the heap grows. The top keeps up to 64 MiB
+    // free and grows 16 MiB at a time; either setting stops glibc raising its
+    // mmap threshold by itself, so buffers below 32 MiB stay on the reused heap
     // instead of being mapped, faulted in and unmapped on every load.
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_TOP_PAD, 16 << 20);
