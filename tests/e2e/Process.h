@@ -14,7 +14,8 @@
 // A program started for a test, as a user's shell would start it: its own
 // working directory and environment, standard output and standard error
 // captured in files of its own, and its exit status, CPU time, peak memory
-// and page faults read when it ends. A process still running when the object goes is killed.
+// and page faults read when it ends. A process still running when the object
+// goes is killed.
 //
 //     Process::Environment environment = Process::inheritedEnvironment();
 //     environment["DISPLAY"] = display.name();
@@ -57,7 +58,7 @@ public:
     double cpuSeconds() const { return cpuTime; }
     // The most memory the ended process held resident at once, in kilobytes.
     long peakResidentKilobytes() const { return peakResident; }
-    // Page faults served without reading a file, all threads together: mostly
+    // Page faults that needed no read from disk, all threads together: mostly
     // memory touched for the first time since it was mapped. So far while the
     // process runs, all of them once it has ended.
     long minorPageFaults() const;
