@@ -1,9 +1,9 @@
 #include "LevelRun.h"
 
-#include "KeyEvent.h"
 #include "Pilot.h"
 
 #include "core/Game.h"
+#include "core/KeyEvent.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/KeyEvent.h"
 #include "core/ManualClock.h"
 #include "entities/DynamicEntity.h"
 
@@ -19,7 +20,6 @@ T* addEntity(Game& game, T* entity)
     return entity;
 }
 
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key);
 void press(Game& game, sf::Keyboard::Key key);
 void release(Game& game, sf::Keyboard::Key key);
 

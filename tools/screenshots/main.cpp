@@ -2,6 +2,7 @@
 // shows, for the README. Usage: screenshots <output folder>
 // Run from the repository root (assets/) under an X server.
 #include "core/Game.h"
+#include "core/KeyEvent.h"
 #include "core/ManualClock.h"
 #include "core/Startup.h"
 
@@ -45,10 +46,7 @@ bool save(const sf::Image& image, const std::string& path)
 
 void pressKey(Game& game, sf::Keyboard::Key key)
 {
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = sf::Event::KeyEvent{key, false, false, false, false};
-    game.handleEvent(event);
+    game.handleEvent(keyEvent(sf::Event::KeyPressed, key));
 }
 
 // From the title into play, then straight to the given frame of the level.
