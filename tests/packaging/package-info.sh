@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The package's control fields: name, version, section, maintainer, and the
 # runtime dependencies computed from the program, which name the SFML
-# libraries; the changelog inside agrees with the version and release date.
-# Usage: package-info.sh <package folder> <version> <release date>
+# libraries of the version that the build found; the changelog inside agrees
+# with the version and release date.
+# Usage: package-info.sh <package folder> <version> <release date> <SFML major.minor>
 source "$(dirname "$0")/common.sh"
 deb=$(packageIn "$1")
-version=$2 released=$3
+version=$2 released=$3 sfml=$4
 
 dpkg-deb --info "$deb"
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -16,7 +17,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Description)" ] || fail "no Description"
 
 depends=", $(field Depends),"
-for library in libsfml-graphics2.5 libsfml-window2.5 libsfml-audio2.5 libsfml-system2.5; do
+for library in libsfml-{graphics,window,audio,system}"$sfml"; do
     [[ "$depends" =~ ,\ $library[\ ,] ]] || fail "Depends does not name $library"
 done
 
