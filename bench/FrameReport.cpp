@@ -24,7 +24,9 @@ double rankValue(const std::vector<double>& sorted, double share)
     return sorted[std::max<std::size_t>(rank, 1) - 1];
 }
 
-Spread spreadOf(const std::vector<const FrameRecord*>& frames, double FrameRecord::*field)
+using FrameField = double FrameRecord::*;
+
+Spread spreadOf(const std::vector<const FrameRecord*>& frames, FrameField field)
 {
     std::vector<double> values;
     for (const FrameRecord* frame : frames)
@@ -43,8 +45,7 @@ void printPhase(std::FILE* out, const char* name, const std::vector<const FrameR
         peakLoads = std::max(peakLoads, frame->textureLoads);
     }
     std::fprintf(out, "%-10s %6zu", name, frames.size());
-    for (double FrameRecord::*field :
-         {&FrameRecord::logic, &FrameRecord::drawing, &FrameRecord::display, &FrameRecord::total}) {
+    for (FrameField field : {&FrameRecord::logic, &FrameRecord::drawing, &FrameRecord::display, &FrameRecord::total}) {
         const Spread spread = spreadOf(frames, field);
         std::fprintf(out, " | %6.2f %6.2f %6.2f", spread.median, spread.p99, spread.max);
     }

@@ -75,8 +75,9 @@ TEST_F(GameLoop, StartsOnTheTitleWithTheShipAtItsStartPoint)
 // housekeeping go on.
 TEST_F(GameLoop, StoppingFlagsHoldTheLogicButNotTheHousekeeping)
 {
-    bool Game::*const stoppers[] = {&Game::paused, &Game::titleScreen, &Game::bossDefeated, &Game::gameOver};
-    for (bool Game::*stopper : stoppers) {
+    using Flag = bool Game::*;
+    const Flag stoppers[] = {&Game::paused, &Game::titleScreen, &Game::bossDefeated, &Game::gameOver};
+    for (Flag stopper : stoppers) {
         game->titleScreen = false;
         (*game).*stopper = true;
         int updates = 0;

@@ -96,8 +96,8 @@ std::vector<BadFile> badFiles()
 std::string caseName(const testing::TestParamInfo<BadFile>& info)
 {
     std::string name = info.param.path.substr(std::string("assets/").size()) + "_" + faultNames.at(info.param.fault);
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    const auto notLetterOrDigit = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); };
+    std::replace_if(name.begin(), name.end(), notLetterOrDigit, '_');
     return name;
 }
 
