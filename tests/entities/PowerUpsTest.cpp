@@ -71,13 +71,15 @@ protected:
 
 TEST_F(CollectPowerUpTest, EffectsByKind)
 {
+    // Named, as clang-format 14 and 19 lay out a named pointer to member differently.
+    using Cue = sf::Sound Game::*;
     struct Case {
         const char* name;
         int kind;
         int energyBefore;
         bool laser, triple;
         int hp, points, energy;
-        sf::Sound Game::*cue;
+        Cue cue;
     };
     // Both weapons start set, to show which flags each kind touches.
     const Case cases[] = {
