@@ -77,11 +77,15 @@ class DisplayLost : public testing::TestWithParam<int> {};
 TEST_P(DisplayLost, TheGameEndsWithStatus1AndSaysSoInOneLine)
 {
     GameSession game(gameDirectory);
-    ASSERT_TRUE(startPlaying(game));
-    // The level's music starts ten frames into the run, streamed by a thread of its own.
-    const int threadsBeforeTheMusic = threadsOf(game.process.id());
-    ASSERT_TRUE(
-        waitUntil([&] { return threadsOf(game.process.id()) > threadsBeforeTheMusic; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(game.waitForWindow());
+    // Once the title is drawn its music streams, in a thread of its own; Enter
+    // stops it, and the level's starts ten frames into the run, in a thread of
+    // its own again.
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::hiScore); }));
+    const int threadsWithMusic = threadsOf(game.process.id());
+    game.display.tap("Return");
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return shipMark(frame).has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return threadsOf(game.process.id()) >= threadsWithMusic; }, std::chrono::seconds(10)));
 
     game.display.killServer();
     const auto killed = std::chrono::steady_clock::now();
