@@ -6,7 +6,7 @@
 source "$(dirname "$0")/common.sh"
 source=$1
 
-cmake -S "$source" -B "$scratch/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$source" -B "$scratch/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo --no-warn-unused-cli \
   -DZEPHYRION_TESTS=OFF -DZEPHYRION_BENCH=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DX11_XTest_LIB=OFF -DX11_XTest_INCLUDE_PATH=OFF >/dev/null ||
   fail "the game alone does not configure without GoogleTest and XTEST"
