@@ -3,7 +3,7 @@
 #include "Pilot.h"
 
 #include "core/Game.h"
-#include "core/KeyEvent.h"
+#include "KeyEvent.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "Pilot.h"
 
-#include "core/KeyEvent.h"
+#include "KeyEvent.h"
 #include "enemies/BossAries.h"
 #include "enemies/EnemyKind.h"
 #include "entities/DynamicEntity.h"

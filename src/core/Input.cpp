@@ -1,7 +1,7 @@
 #include "core/Game.h"
 
-#include "core/QuitSignals.h"
 #include "entities/Player.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ void Game::handleEvents()
     sf::Event event;
     while (window.pollEvent(event))
         handleEvent(event);
-    // A session's signal to quit counts as the close button.
-    if (quitSignalled())
+    // A session's request to quit counts as the close button.
+    if (quitRequested())
         running = false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Game.h"
-#include "core/KeyEvent.h"
-#include "core/ManualClock.h"
+#include "KeyEvent.h"
+#include "ManualClock.h"
 #include "entities/DynamicEntity.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // shows, for the README. Usage: screenshots <output folder>
 // Run from the repository root (assets/) under an X server.
 #include "core/Game.h"
-#include "core/KeyEvent.h"
-#include "core/ManualClock.h"
-#include "core/Startup.h"
+#include "KeyEvent.h"
+#include "ManualClock.h"
+#include "platform/Platform.h"
 
 #include "entities/DynamicEntity.h"
 #include "entities/Tags.h"

@@ -1,4 +1,4 @@
-#include "core/ManualClock.h"
+#include "ManualClock.h"
 
 #include "core/Clock.h"
 

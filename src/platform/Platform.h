@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Window/WindowHandle.hpp>
+
+// What the game needs from the operating system, said once for every system:
+// the build compiles the one implementation of the system it builds for
+// (posix/ for Linux and other X11 desktops, windows/ for Windows). main calls
+// these before the Game exists, for what a desktop does to a program that SFML
+// meets badly: no display (SFML aborts), no sound device (every sound call
+// fails and says so on standard error, without end), the display going away
+// during play, the session asking it to quit, and output sent to a file or a
+// pipe.
+
+// First of all: the allocator tuned for the game's frames, and standard output
+// written as it comes, with no byte added or changed, and without ending the
+// game when its reader goes away.
+void prepareProcess();
+
+// True if a window can be opened; otherwise says why in one line on standard error.
+bool displayAvailable();
+
+// Without a sound device, chooses OpenAL's silent output for this process and
+// says so once on standard error; the game then plays on without sound.
+void chooseSilentOutputWithoutSoundDevice();
+
+// When the connection to the desktop breaks, says so in one line on standard
+// error and ends the process with status 1 at once.
+void endWhenTheDisplayGoesAway();
+
+// The session's requests to quit (a signal on Linux; Ctrl+C, Ctrl+Break or a
+// closed console on Windows) end the game the way its close button does: they
+// are only noted here, and the key handler ends the loop after the current
+// iteration, so everything is released and the status is 0. A request that
+// the game's starter chose to ignore (nohup) stays ignored.
+void quitOnRequests();
+
+// Once the window exists: a session that logs off or shuts down while it is
+// open asks the game to quit too, where the system says so to windows rather
+// than to processes.
+void quitWhenTheSessionEnds(sf::WindowHandle window);
+
+// Whether such a request has come.
+bool quitRequested();
+
+// The part of the desktop that a window may take without lying under a panel
+// or the taskbar, in desktop pixels, for the inside of a window with a title
+// bar and a close button.
+sf::IntRect usableDesktopArea();
