@@ -148,6 +148,47 @@ INSTANTIATE_TEST_SUITE_P(Session, QuitBySignal,
                                          QuitSignal{"SIGHUP", SIGHUP}),
                          [](const testing::TestParamInfo<QuitSignal>& instance) { return instance.param.name; });
 
+// Started with the three ignored, as `nohup zephyrion &` does for SIGHUP and a
+// shell for a background job's SIGINT: the terminal closing or a Ctrl+C
+// meant for another program leaves the game playing.
+TEST(IgnoredSignals, StayIgnored)
+{
+    GameSession game(gameDirectory, {}, "bash", {"-c", "trap '' HUP INT TERM; exec \"$0\"", ZEPHYRION_BINARY});
+    ASSERT_TRUE(startPlaying(game));
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM})
+        game.process.signal(signal);
+    // Paused and resumed: the game has gone on handling its events since.
+    game.display.tap("p");
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::pause); }));
+    game.display.tap("p");
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return !showsText(frame, textBox::pause); }));
+    ASSERT_TRUE(game.process.running());
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
+// `zephyrion | head -c 5`: once the reader has gone, each word the game
+// writes finds a closed pipe. The writes fail, and the game plays on.
+TEST(ClosedOutput, TheGamePlaysOn)
+{
+    TemporaryDirectory directory;
+    copyAssetsWithout(directory.path(), "assets/bsimple.png");
+    GameSession game(directory.path(), {}, "bash",
+                     {"-c", "\"$0\" | head -c 5 >/dev/null; exit \"${PIPESTATUS[0]}\"", ZEPHYRION_BINARY});
+    ASSERT_TRUE(startPlaying(game));
+    // Each shot says that its picture is missing: the first fills what head
+    // reads, and the others are written after it has gone.
+    for (int shots = 0; shots < 3; ++shots) {
+        game.display.tap("k");
+        game.display.tap("p");
+        ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::pause); }));
+        game.display.tap("p");
+        ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return !showsText(frame, textBox::pause); }));
+    }
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
 // Killed outright, the game has already handed its load failures to the file.
 TEST(KilledGame, ItsLoadFailureIsInItsOutput)
 {

@@ -34,8 +34,8 @@ std::filesystem::path lastFramePath()
 } // namespace
 
 GameSession::GameSession(const std::filesystem::path& workingDirectory, const EnvironmentChanges& environment,
-                         const std::string& command)
-    : process(command, {}, workingDirectory, gameEnvironment(display, environment))
+                         const std::string& command, const std::vector<std::string>& arguments)
+    : process(command, arguments, workingDirectory, gameEnvironment(display, environment))
 {
 }
 

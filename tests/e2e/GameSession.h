@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The game, this build's zephyrion binary or another command that starts it,
 // started under a private X server in a working directory of the test's
@@ -22,10 +23,10 @@ public:
     // mapped to nothing is unset for the game.
     using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
 
-    // Starts `command`: this build's binary unless another is given, such as
-    // an installed launcher.
+    // Starts `command` with `arguments`: this build's binary unless another
+    // is given, such as an installed launcher or a shell that starts the game.
     explicit GameSession(const std::filesystem::path& workingDirectory, const EnvironmentChanges& environment = {},
-                         const std::string& command = ZEPHYRION_BINARY);
+                         const std::string& command = ZEPHYRION_BINARY, const std::vector<std::string>& arguments = {});
 
     // Waits for the window "Zephyrion"; false if it did not come.
     bool waitForWindow();
