@@ -137,3 +137,17 @@ bool showsShotAbove(const sf::Image& frame, sf::Vector2f mark)
                        [](sf::Color colour, int, int) { return near(colour, flameYellow, 4) || isTextWhite(colour); })
         >= 6;
 }
+
+// The share of pixels where two frames of one size differ by more than a
+// rounding of the renderer.
+double differingShare(const sf::Image& a, const sf::Image& b)
+{
+    int differing = 0;
+    for (unsigned y = 0; y < a.getSize().y; ++y) {
+        for (unsigned x = 0; x < a.getSize().x; ++x) {
+            const sf::Color p = a.getPixel(x, y), q = b.getPixel(x, y);
+            differing += std::abs(p.r - q.r) > 8 || std::abs(p.g - q.g) > 8 || std::abs(p.b - q.b) > 8;
+        }
+    }
+    return static_cast<double>(differing) / (a.getSize().x * a.getSize().y);
+}

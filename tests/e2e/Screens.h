@@ -39,6 +39,10 @@ double titlePictureMatch(const sf::Image& frame, const sf::Image& picture);
 // Black all over but inside `box`.
 bool blackBut(const sf::Image& frame, const sf::IntRect& box);
 
+// The share of pixels where two frames of one size differ by more than a
+// rounding of the renderer.
+double differingShare(const sf::Image& a, const sf::Image& b);
+
 // The mean of the red, green and blue of every pixel. The backdrops scroll by
 // wrapping, so over the whole window they keep the same mean.
 double meanBrightness(const sf::Image& frame);

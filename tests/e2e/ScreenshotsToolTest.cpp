@@ -1,4 +1,5 @@
 #include "Process.h"
+#include "Screens.h"
 #include "TemporaryDirectory.h"
 #include "VirtualDisplay.h"
 
@@ -21,20 +22,6 @@ sf::Image loaded(const std::filesystem::path& path)
     sf::Image image;
     EXPECT_TRUE(image.loadFromFile(path.string())) << path;
     return image;
-}
-
-// The share of pixels where two frames of one size differ by more than a
-// rounding of the renderer.
-double differingShare(const sf::Image& a, const sf::Image& b)
-{
-    int differing = 0;
-    for (unsigned y = 0; y < a.getSize().y; ++y) {
-        for (unsigned x = 0; x < a.getSize().x; ++x) {
-            const sf::Color p = a.getPixel(x, y), q = b.getPixel(x, y);
-            differing += std::abs(p.r - q.r) > 8 || std::abs(p.g - q.g) > 8 || std::abs(p.b - q.b) > 8;
-        }
-    }
-    return static_cast<double>(differing) / (a.getSize().x * a.getSize().y);
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+#include "DebugViewRun.h"
+#include "GameSession.h"
+#include "Screens.h"
+#include "TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// The Windows build as a Windows player meets it: zephyrion.exe from the
+// unpacked zip, under Wine, on this test's private X server, driven by the same
+// keys and read through the same pixels as this build's Linux binary, which
+// serves as the reference. scripts/test-windows runs these with
+// ZEPHYRION_WINDOWS_GAME naming the unpacked folder and WINEPREFIX a fresh
+// Wine prefix; without them they are skipped.
+
+namespace {
+
+const std::filesystem::path linuxGameDirectory = ZEPHYRION_GAME_DIRECTORY;
+
+std::optional<std::filesystem::path> windowsGameDirectory()
+{
+    const char* folder = std::getenv("ZEPHYRION_WINDOWS_GAME");
+    if (!folder || !*folder)
+        return std::nullopt;
+    return std::filesystem::path(folder);
+}
+
+// zephyrion.exe started in `workingDirectory`; Wine finds OpenAL32.dll beside it.
+GameSession startWindowsGame(const std::filesystem::path& workingDirectory,
+                             const GameSession::EnvironmentChanges& environment = {})
+{
+    return GameSession(workingDirectory, environment, "wine", {(*windowsGameDirectory() / "zephyrion.exe").string()});
+}
+
+GameSession startLinuxGame(const std::filesystem::path& workingDirectory)
+{
+    return GameSession(workingDirectory);
+}
+
+// The title with all its texts, "Press Start" among them, once its picture is drawn.
+std::optional<sf::Image> titleFrame(GameSession& game)
+{
+    sf::Image title;
+    if (!title.loadFromFile((linuxGameDirectory / "assets/16/title.png").string()) || !game.waitForWindow())
+        return std::nullopt;
+    sf::Image frame;
+    const bool shown = game.waitForScreen([&](const sf::Image& shot) {
+        frame = shot;
+        return titlePictureMatch(shot, title) > 0.97 && showsText(shot, textBox::hiScore)
+            && showsText(shot, textBox::credit) && showsText(shot, textBox::pressStart);
+    });
+    if (!shown)
+        return std::nullopt;
+    return frame;
+}
+
+class WindowsBuild : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!windowsGameDirectory())
+            GTEST_SKIP() << "ZEPHYRION_WINDOWS_GAME names no unpacked Windows build";
+    }
+};
+
+} // namespace
+
+// The title as Wine's OpenGL draws it is the Linux build's, within the
+// renderers' rounding; then a player's run: Enter, the level's intro, play,
+// a shot, pause and back, the debug view and back, and Escape with status 0.
+TEST_F(WindowsBuild, PlaysFromTheTitleToEscapeWithTheLinuxBuildsPictures)
+{
+    GameSession linuxGame = startLinuxGame(linuxGameDirectory);
+    const std::optional<sf::Image> linuxTitle = titleFrame(linuxGame);
+    ASSERT_TRUE(linuxTitle);
+    ASSERT_TRUE(linuxGame.quit());
+
+    GameSession game = startWindowsGame(*windowsGameDirectory());
+    const std::optional<sf::Image> title = titleFrame(game);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(game.display.size(game.window), sf::Vector2u(1024, 960));
+    EXPECT_LT(differingShare(*title, *linuxTitle), 0.005);
+
+    game.display.tap("Return");
+    EXPECT_TRUE(game.waitForScreen(
+        [](const sf::Image& frame) { return showsText(frame, textBox::level) && blackBut(frame, textBox::level); }));
+    std::optional<sf::Vector2f> mark;
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        mark = shipMark(frame);
+        return mark && showsText(frame, textBox::esLabel);
+    }));
+    game.display.tap("k");
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return showsShotAbove(frame, *mark); }));
+    game.display.tap("p");
+    EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::pause); }));
+    game.display.tap("p");
+    EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) { return !showsText(frame, textBox::pause); }));
+    game.display.tap("F1");
+    EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::frameCounter); }));
+    EXPECT_TRUE(leaveDebugView(game));
+
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+    EXPECT_EQ(game.process.standardError().find("Unhandled"), std::string::npos) << game.process.standardError();
+}
+
+// Without assets/ both builds say the same, byte for byte: no line break added.
+TEST_F(WindowsBuild, WithoutAssetsSaysWhatTheLinuxBuildSays)
+{
+    TemporaryDirectory emptyDirectory;
+    auto playAndQuit = [](GameSession game) {
+        EXPECT_TRUE(reachPlayInDebugView(game));
+        EXPECT_TRUE(fireInDebugView(game));
+        EXPECT_TRUE(game.quit());
+        EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+        return game.process.standardOutput();
+    };
+    const std::string linuxOutput = playAndQuit(startLinuxGame(emptyDirectory.path()));
+    const std::string windowsOutput = playAndQuit(startWindowsGame(emptyDirectory.path()));
+    EXPECT_NE(linuxOutput, "");
+    EXPECT_EQ(windowsOutput, linuxOutput);
+}
+
+// Wine with its sound drivers left out is a Windows machine without a sound
+// device: the game says so in one line and plays on in silence.
+TEST_F(WindowsBuild, WithoutASoundDeviceSaysSoOnceAndPlays)
+{
+    GameSession game
+        = startWindowsGame(*windowsGameDirectory(), {{"WINEDLLOVERRIDES", "winealsa.drv,winepulse.drv,wineoss.drv=d"}});
+    ASSERT_TRUE(game.waitForWindow());
+    game.display.tap("Return");
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return shipMark(frame).has_value(); }));
+    game.display.tap("k");
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0);
+    EXPECT_EQ(game.process.standardError(), "Zephyrion: no sound device could be opened; playing without sound.\n");
+}
