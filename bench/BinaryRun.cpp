@@ -3,10 +3,13 @@
 #include "Process.h"
 #include "VirtualDisplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,6 +19,8 @@ constexpr int launches = 5;
 constexpr auto playTime = std::chrono::seconds(20);
 constexpr auto timeBetweenShots = std::chrono::milliseconds(250);
 constexpr auto windowBound = std::chrono::seconds(30);
+constexpr auto frameCountingTime = std::chrono::seconds(5);
+constexpr auto timeBetweenCaptures = std::chrono::milliseconds(4);
 
 bool drawn(const sf::Image& frame)
 {
@@ -32,10 +37,18 @@ double secondsSince(Stopwatch::time_point start)
     return std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
+bool isWindowsBuild(const std::filesystem::path& binary)
+{
+    return binary.extension() == ".exe";
+}
+
 // The game on `display`, started at `start`; its window once it shows a frame.
 struct Launch {
-    Launch(VirtualDisplay& display, const std::string& binary)
-        : start(Stopwatch::now()), game(binary, {}, std::filesystem::current_path(), environmentFor(display))
+    Launch(VirtualDisplay& display, const std::filesystem::path& binary)
+        : start(Stopwatch::now()),
+          game(isWindowsBuild(binary) ? "wine" : binary.string(),
+               isWindowsBuild(binary) ? std::vector<std::string>{binary.string()} : std::vector<std::string>{},
+               isWindowsBuild(binary) ? binary.parent_path() : std::filesystem::current_path(), environmentFor(display))
     {
         window = display.waitForWindow("Zephyrion", windowBound);
         if (!window)
@@ -77,10 +90,30 @@ void BinaryRun::run()
     const long faultsBeforePlay = launch.game.minorPageFaults();
     display.tap("Return");
     const Stopwatch::time_point playEnd = Stopwatch::now() + playTime;
-    while (Stopwatch::now() < playEnd) {
+    while (Stopwatch::now() < playEnd - frameCountingTime) {
         display.tap("k");
         std::this_thread::sleep_for(timeBetweenShots);
     }
+    // The backdrop scrolls every frame, so each frame shown differs from the
+    // last; captures, several a frame, count them.
+    int framesShown = 0;
+    sf::Image last = display.capture(launch.window);
+    Stopwatch::time_point nextShot = Stopwatch::now();
+    const Stopwatch::time_point countingStart = Stopwatch::now();
+    while (Stopwatch::now() < playEnd) {
+        if (Stopwatch::now() >= nextShot) {
+            display.tap("k");
+            nextShot += timeBetweenShots;
+        }
+        sf::Image frame = display.capture(launch.window);
+        if (frame.getSize() == last.getSize()
+            && !std::equal(frame.getPixelsPtr(), frame.getPixelsPtr() + 4u * frame.getSize().x * frame.getSize().y,
+                           last.getPixelsPtr()))
+            ++framesShown;
+        last = std::move(frame);
+        std::this_thread::sleep_for(timeBetweenCaptures);
+    }
+    playFramesPerSecond = framesShown / secondsSince(countingStart);
     display.tap("Escape");
     if (!launch.game.waitForExit(windowBound))
         throw std::runtime_error("the game did not quit on Escape");

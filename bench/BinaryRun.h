@@ -4,9 +4,11 @@
 #include <vector>
 
 // Runs the real zephyrion binary as a player starts it, at its frame limit,
-// under a private X server, from the current directory: a few launches timed
-// to the first frame on screen, then one game of 20 seconds of play with a
-// shot four times a second, read for its CPU time, peak memory and page faults.
+// under a private X server: a few launches timed to the first frame on screen,
+// then one game of 20 seconds of play with a shot four times a second, read
+// for its CPU time, peak memory, page faults and frames per second. A Windows
+// build (a path ending in .exe) runs under Wine from its own folder, where its
+// assets lie; a Linux binary from the current directory.
 class BinaryRun {
 public:
     explicit BinaryRun(std::string binary) : binaryPath(std::move(binary)) {}
@@ -22,6 +24,8 @@ public:
     long playMinorPageFaults = 0;
     long playMinorPageFaultsInPlay = 0;
     int playExitStatus = -1;
+    // Distinct frames shown a second over the last seconds of play.
+    double playFramesPerSecond = 0;
 
 private:
     std::string binaryPath;

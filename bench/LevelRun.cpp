@@ -2,8 +2,8 @@
 
 #include "Pilot.h"
 
-#include "core/Game.h"
 #include "KeyEvent.h"
+#include "core/Game.h"
 
 #include <fcntl.h>
 #include <unistd.h>

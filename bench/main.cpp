@@ -2,10 +2,12 @@
 // an X server with software OpenGL:
 //   bench [level]   plays the whole level in-process, frame limit lifted, and
 //                   prints the cost of every phase and the slowest frames
-//   bench binary [path]
-//                   runs the real binary (this build's, or the one at path)
+//   bench binary [path...]
+//                   runs the real binary (this build's, or each one named, in
+//                   turn: a Windows build's zephyrion.exe runs under Wine)
 //                   at its frame limit and prints its launch time to the
-//                   first frame, CPU time, peak memory and minor page faults
+//                   first frame, CPU time, frames per second in play, peak
+//                   memory and minor page faults
 #include "BinaryRun.h"
 #include "FrameReport.h"
 #include "LevelRun.h"
@@ -56,11 +58,13 @@ int runBinary(const std::string& binary)
     for (double seconds : run.firstFrameSeconds)
         std::printf(" %.3f", seconds);
     std::printf("; median %.3f\n", sorted[sorted.size() / 2]);
+    std::printf("%s\n", binary.c_str());
     std::printf("a game of 20 s of play at the frame limit: %.1f CPU s (user + system) over %.1f s from launch "
-                "to exit, peak resident memory %.1f MiB, %ld minor page faults (%ld of them from the start of play), "
-                "exit status %d\n",
-                run.playCpuSeconds, run.playWallSeconds, static_cast<double>(run.playPeakKilobytes) / 1024,
-                run.playMinorPageFaults, run.playMinorPageFaultsInPlay, run.playExitStatus);
+                "to exit, %.1f frames a second in play, peak resident memory %.1f MiB, %ld minor page faults (%ld "
+                "of them from the start of play), exit status %d\n",
+                run.playCpuSeconds, run.playWallSeconds, run.playFramesPerSecond,
+                static_cast<double>(run.playPeakKilobytes) / 1024, run.playMinorPageFaults,
+                run.playMinorPageFaultsInPlay, run.playExitStatus);
     return run.playExitStatus == 0 ? 0 : 1;
 }
 
@@ -72,12 +76,18 @@ int main(int argc, char** argv)
     try {
         if (mode == "level")
             return playLevel();
-        if (mode == "binary")
-            return runBinary(argc > 2 ? argv[2] : ZEPHYRION_BINARY);
+        if (mode == "binary" && argc <= 2)
+            return runBinary(ZEPHYRION_BINARY);
+        if (mode == "binary") {
+            int status = 0;
+            for (int i = 2; i < argc; ++i)
+                status |= runBinary(argv[i]);
+            return status;
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: bench [level | binary [path]]\n");
+    std::fprintf(stderr, "usage: bench [level | binary [path...]]\n");
     return 2;
 }
