@@ -2,33 +2,34 @@
 
 #include "enemies/EnemyKind.h"
 #include "entities/DynamicEntity.h"
+#include "entities/RowsInOrder.h"
 
-#include <algorithm>
-#include <iterator>
+#include <array>
+#include <cstddef>
 
 namespace {
 
-// What each class starts with. `start by` says how its constructor's arguments
-// choose where it starts (StartBy).
+// What each class starts with, in the order of EnemyRow.
 // clang-format off
-constexpr EnemyStats table[] = {
-    // class                  kind          hp   points speed start by         x    xOther y    picture                        scale
-    {EnemyRow::ECannon,       Cannon,       1,   250,   10,   StartBy::side,   -50, 1074,  -50, "assets/16/ecannon.png",       4},
-    {EnemyRow::EDoubleCannon, DoubleCannon, 1,   100,   5,    StartBy::side,   -50, 1010,  0,   "assets/16/edoublecannon.png", 4},
-    {EnemyRow::EAssault,      Assault,      1,   500,   14,   StartBy::column, 0,   0,     -50, "assets/16/eassault.png",      4},
-    {EnemyRow::EBomber,       Bomber,       2,   1000,  10,   StartBy::lane,   250, 250,   -50, "assets/16/ebomber.png",       4},
-    {EnemyRow::Eeye,          Eye,          100, 10000, 2,    StartBy::column, 0,   0,     -50, "assets/16/eye.png",           4},
-    {EnemyRow::EBossBullet,   0,            1,   50,    0,    StartBy::ring,   0,   0,     0,   "assets/16/bossbullet.png",    4},
-    {EnemyRow::BossAries,     Boss,         100, 0,     3,    StartBy::fixed,  100, 0,     -99, "assets/16/bossaries.png",     4},
-};
+constexpr std::array<EnemyStats, static_cast<std::size_t>(EnemyRow::count)> table{{
+    // class                  kind          hp   points speed x    xOther y    picture                        scale
+    {EnemyRow::ECannon,       Cannon,       1,   250,   10,   -50, 1074,  -50, "assets/16/ecannon.png",       4},
+    {EnemyRow::EDoubleCannon, DoubleCannon, 1,   100,   5,    -50, 1010,  0,   "assets/16/edoublecannon.png", 4},
+    {EnemyRow::EAssault,      Assault,      1,   500,   14,   0,   0,     -50, "assets/16/eassault.png",      4},
+    {EnemyRow::EBomber,       Bomber,       2,   1000,  10,   250, 250,   -50, "assets/16/ebomber.png",       4},
+    {EnemyRow::Eeye,          Eye,          100, 10000, 2,    0,   0,     -50, "assets/16/eye.png",           4},
+    {EnemyRow::EBossBullet,   0,            1,   50,    0,    0,   0,     0,   "assets/16/bossbullet.png",    4},
+    {EnemyRow::BossAries,     Boss,         100, 0,     3,    100, 0,     -99, "assets/16/bossaries.png",     4},
+}};
 // clang-format on
+
+static_assert(rowsInOrder(table), "every EnemyRow has its row, in the enum's order");
 
 } // namespace
 
 const EnemyStats& enemyStats(EnemyRow row)
 {
-    return *std::find_if(std::begin(table), std::end(table),
-                         [row](const EnemyStats& stats) { return stats.row == row; });
+    return table[static_cast<std::size_t>(row)];
 }
 
 void giveStats(DynamicEntity& entity, const EnemyStats& stats)

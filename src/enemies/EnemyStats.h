@@ -4,23 +4,8 @@
 
 class DynamicEntity;
 
-// The classes that read a row of the enemies' table.
-enum class EnemyRow { ECannon, EDoubleCannon, EAssault, EBomber, Eeye, EBossBullet, BossAries };
-
-// How a constructor's arguments choose where the enemy starts.
-enum class StartBy {
-    // At (x, y).
-    fixed,
-    // From the left at (x, y), from the right at (xOther, y).
-    side,
-    // Lane 0 at (x, y), each further lane xOther to the right.
-    lane,
-    // At the column's x passed in, and y.
-    column,
-    // Where the ring that fires it leaves, with the steps it gives; the row's
-    // start and speed play no part.
-    ring,
-};
+// The classes that read a row of the enemies' table, in the table's order.
+enum class EnemyRow { ECannon, EDoubleCannon, EAssault, EBomber, Eeye, EBossBullet, BossAries, count };
 
 // What an enemy starts with, one row per class.
 struct EnemyStats {
@@ -29,7 +14,11 @@ struct EnemyStats {
     int hp;
     int points;
     float speed;
-    StartBy startBy;
+    // Where it starts. A class that enters from a side starts at x from the
+    // left and at xOther from the right; the bomber's lane 0 is at x and each
+    // further lane xOther to the right. The classes told their x leave x and
+    // xOther unused, and the boss bullet, told its start and its steps, y and
+    // speed as well.
     float x;
     float xOther;
     float y;
