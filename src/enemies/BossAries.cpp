@@ -10,9 +10,6 @@ BossAries::BossAries() : stats(enemyStats(EnemyRow::BossAries))
     x = stats.x;
     tag = Tags::boss;
     loadTexture();
-    hitbox.setRadius(120);
-    redCircle.setRadius(32);
-    greenCircle.setRadius(120);
     sprite.scale(stats.scale, stats.scale);
 }
 

@@ -16,8 +16,6 @@ sf::Uint8 colourChannel()
 Eeye::Eeye(int startX) : Enemy(EnemyRow::Eeye)
 {
     x = static_cast<float>(startX);
-    // Narrower than the base's circle; the base's origin (32, 32) stays.
-    hitbox.setRadius(24);
     loadTexture();
     sprite.scale(stats.scale, stats.scale);
 }

@@ -12,14 +12,14 @@ namespace {
 // What each class starts with, in the order of EnemyRow.
 // clang-format off
 constexpr std::array<EnemyStats, static_cast<std::size_t>(EnemyRow::count)> table{{
-    // class                  kind          hp   points speed x    xOther y    picture                        scale
-    {EnemyRow::ECannon,       Cannon,       1,   250,   10,   -50, 1074,  -50, "assets/16/ecannon.png",       4},
-    {EnemyRow::EDoubleCannon, DoubleCannon, 1,   100,   5,    -50, 1010,  0,   "assets/16/edoublecannon.png", 4},
-    {EnemyRow::EAssault,      Assault,      1,   500,   14,   0,   0,     -50, "assets/16/eassault.png",      4},
-    {EnemyRow::EBomber,       Bomber,       2,   1000,  10,   250, 250,   -50, "assets/16/ebomber.png",       4},
-    {EnemyRow::Eeye,          Eye,          100, 10000, 2,    0,   0,     -50, "assets/16/eye.png",           4},
-    {EnemyRow::EBossBullet,   0,            1,   50,    0,    0,   0,     0,   "assets/16/bossbullet.png",    4},
-    {EnemyRow::BossAries,     Boss,         100, 0,     3,    100, 0,     -99, "assets/16/bossaries.png",     4},
+    // class                  kind          hp   points speed x    xOther y    radius origin red green picture                        scale
+    {EnemyRow::ECannon,       Cannon,       1,   250,   10,   -50, 1074,  -50, 32,    32,    0,  0,    "assets/16/ecannon.png",       4},
+    {EnemyRow::EDoubleCannon, DoubleCannon, 1,   100,   5,    -50, 1010,  0,   32,    32,    0,  0,    "assets/16/edoublecannon.png", 4},
+    {EnemyRow::EAssault,      Assault,      1,   500,   14,   0,   0,     -50, 32,    32,    0,  0,    "assets/16/eassault.png",      4},
+    {EnemyRow::EBomber,       Bomber,       2,   1000,  10,   250, 250,   -50, 32,    32,    0,  0,    "assets/16/ebomber.png",       4},
+    {EnemyRow::Eeye,          Eye,          100, 10000, 2,    0,   0,     -50, 24,    32,    0,  0,    "assets/16/eye.png",           4},
+    {EnemyRow::EBossBullet,   0,            1,   50,    0,    0,   0,     0,   32,    32,    0,  0,    "assets/16/bossbullet.png",    4},
+    {EnemyRow::BossAries,     Boss,         100, 0,     3,    100, 0,     -99, 120,   0,     32, 120,  "assets/16/bossaries.png",     4},
 }};
 // clang-format on
 
@@ -39,4 +39,8 @@ void giveStats(DynamicEntity& entity, const EnemyStats& stats)
     entity.points = stats.points;
     entity.speed = stats.speed;
     entity.y = stats.y;
+    entity.hitbox.setRadius(stats.radius);
+    entity.hitbox.setOrigin(stats.origin, stats.origin);
+    entity.redCircle.setRadius(stats.redRadius);
+    entity.greenCircle.setRadius(stats.greenRadius);
 }

@@ -22,11 +22,19 @@ struct EnemyStats {
     float x;
     float xOther;
     float y;
+    // The collision circle and its origin, the same along both axes. The
+    // enemies' origin is the middle of their 64-pixel picture whatever their
+    // radius; the boss's circles keep theirs at the corner.
+    float radius;
+    float origin;
+    // The boss's weak spot and body.
+    float redRadius;
+    float greenRadius;
     const char* picture;
     float scale;
 };
 
 const EnemyStats& enemyStats(EnemyRow row);
 
-// Gives an entity its row's kind, hit points, points, speed and starting y.
+// Gives an entity its row's kind, hit points, points, speed, starting y and circles.
 void giveStats(DynamicEntity& entity, const EnemyStats& stats);

@@ -59,7 +59,7 @@ TEST_F(EnemyTest, EachKindStartsWithItsOwnValues)
         EXPECT_EQ(enemy->driftX, c.driftX);
         EXPECT_EQ(sf::Vector2f(enemy->x, enemy->y), c.start);
         EXPECT_EQ(enemy->hitbox.getRadius(), c.radius);
-        // The eye narrows its circle but keeps the base's origin.
+        // The eye's narrower circle keeps the others' origin.
         EXPECT_EQ(enemy->hitbox.getOrigin(), sf::Vector2f(32, 32));
         EXPECT_EQ(enemy->sprite.getScale(), sf::Vector2f(4, 4));
         EXPECT_EQ(enemy->sprite.getTextureRect(), enemy->frame0);
