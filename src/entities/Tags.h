@@ -1,8 +1,9 @@
 #pragma once
 
 // The registry files every entity under its tag, and the passes find their
-// lists by it: a misspelt name here is a compile error, where a misspelt
-// string would be a list of its own that stays empty.
+// lists by it. It takes any string, and a misspelt one is a list of its own
+// that stays empty; so the code names tags only through these constants, whose
+// misspelt names fail to compile.
 namespace Tags {
 
 // What an entity carries until its class gives it one; the ship keeps it.
