@@ -1,31 +1,41 @@
 #include "core/OnceEachLine.h"
 
-OnceEachLine::OnceEachLine(std::streambuf* lineTarget) : target(lineTarget)
+OnceEachLine::OnceEachLine(std::streambuf* reportTarget) : target(reportTarget)
 {
 }
 
 OnceEachLine::~OnceEachLine()
 {
-    // A last line without its line break is still said.
-    if (!line.empty())
-        passOnIfNew();
+    // A last report that was never flushed is still said.
+    for (const auto& threadReport : reports)
+        passOnIfNew(threadReport.second);
 }
 
 OnceEachLine::int_type OnceEachLine::overflow(int_type character)
 {
     if (traits_type::eq_int_type(character, traits_type::eof()))
         return traits_type::not_eof(character);
-    line += traits_type::to_char_type(character);
-    if (line.back() == '\n')
-        passOnIfNew();
+    const std::lock_guard<std::mutex> lock(guard);
+    reports[std::this_thread::get_id()] += traits_type::to_char_type(character);
     return character;
 }
 
-void OnceEachLine::passOnIfNew()
+int OnceEachLine::sync()
 {
-    if (said.insert(line).second) {
-        target->sputn(line.data(), static_cast<std::streamsize>(line.size()));
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto report = reports.find(std::this_thread::get_id());
+    // A flush in the middle of a line leaves the report open.
+    if (report != reports.end() && report->second.back() == '\n') {
+        passOnIfNew(report->second);
+        reports.erase(report);
+    }
+    return 0;
+}
+
+void OnceEachLine::passOnIfNew(const std::string& report)
+{
+    if (said.insert(report).second) {
+        target->sputn(report.data(), static_cast<std::streamsize>(report.size()));
         target->pubsync();
     }
-    line.clear();
 }

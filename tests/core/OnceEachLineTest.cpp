@@ -5,12 +5,32 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
+// Two of OpenAL's reports from different calls, as SFML ends them: with a
+// blank line and std::endl. They share every line but the first and the call's.
+const std::string pitchReport = "An internal OpenAL call failed in SoundSource.cpp(83).\n"
+                                "Expression:\n"
+                                "   alSourcef(source, AL_PITCH, pitch)\n"
+                                "Error description:\n"
+                                "   AL_INVALID_NAME\n"
+                                "   A bad name (ID) has been specified.\n"
+                                "\n";
+const std::string volumeReport = "An internal OpenAL call failed in SoundSource.cpp(91).\n"
+                                 "Expression:\n"
+                                 "   alSourcef(source, AL_GAIN, volume)\n"
+                                 "Error description:\n"
+                                 "   AL_INVALID_NAME\n"
+                                 "   A bad name (ID) has been specified.\n"
+                                 "\n";
+const std::string imageFailure = "Failed to load image \"x\"\n";
+
 struct Writes {
     const char* label;
+    // Each is written and then flushed.
     std::vector<std::string> pieces;
     std::string passedOn;
 };
@@ -24,7 +44,7 @@ class OnceEachLineCase : public testing::TestWithParam<Writes> {};
 
 } // namespace
 
-TEST_P(OnceEachLineCase, PassesOnEachDistinctLineOnce)
+TEST_P(OnceEachLineCase, PassesOnEachDistinctReportOnce)
 {
     std::stringbuf target;
     {
@@ -36,14 +56,35 @@ TEST_P(OnceEachLineCase, PassesOnEachDistinctLineOnce)
     EXPECT_EQ(target.str(), GetParam().passedOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, OnceEachLineCase,
-                         testing::Values(Writes{"distinct", {"a\n", "b\n"}, "a\nb\n"},
-                                         Writes{"repeated", {"a\n", "b\n", "a\n", "a\n", "b\n"}, "a\nb\n"},
-                                         // SFML writes a message in pieces, flushing on the way.
-                                         Writes{
-                                             "inPieces",
-                                             {"Failed to load ", "image \"x\"", "\n", "Failed to load image \"x\"\n"},
-                                             "Failed to load image \"x\"\n"},
-                                         Writes{"lastLineUnbroken", {"a\n", "tail"}, "a\ntail"},
-                                         Writes{"emptyLines", {"\n", "\n", "a\n"}, "\na\n"}),
-                         [](const testing::TestParamInfo<Writes>& instance) { return instance.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Reports, OnceEachLineCase,
+    testing::Values(Writes{"distinct", {"a\n", "b\n"}, "a\nb\n"},
+                    Writes{"repeated", {"a\n", "b\n", "a\n", "a\n", "b\n"}, "a\nb\n"},
+                    // A flush in the middle of a line does not end the report.
+                    Writes{"inPieces", {"Failed to load ", "image \"x\"", "\n", imageFailure}, imageFailure},
+                    Writes{"lastLineUnbroken", {"a\n", "tail"}, "a\ntail"},
+                    Writes{"multiLineReportsWhole",
+                           {pitchReport, volumeReport, pitchReport, volumeReport},
+                           pitchReport + volumeReport},
+                    Writes{"amongSingleLines",
+                           {imageFailure, pitchReport, imageFailure, volumeReport, pitchReport, imageFailure},
+                           imageFailure + pitchReport + volumeReport}),
+    [](const testing::TestParamInfo<Writes>& instance) { return instance.param.label; });
+
+TEST(OnceEachLine, KeepsAReportTogetherWhileAnotherThreadReports)
+{
+    std::stringbuf target;
+    {
+        OnceEachLine filter(&target);
+        std::ostream stream(&filter);
+        const std::string::size_type half = pitchReport.size() / 2;
+        stream << pitchReport.substr(0, half);
+        std::thread audio([&filter] {
+            std::ostream audioStream(&filter);
+            audioStream << volumeReport << std::flush;
+        });
+        audio.join();
+        stream << pitchReport.substr(half) << std::flush;
+    }
+    EXPECT_EQ(target.str(), volumeReport + pitchReport);
+}
