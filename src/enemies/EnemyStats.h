@@ -14,11 +14,11 @@ struct EnemyStats {
     int hp;
     int points;
     float speed;
-    // Where it starts. A class that enters from a side starts at x from the
-    // left and at xOther from the right; the bomber's lane 0 is at x and each
-    // further lane xOther to the right. The classes told their x leave x and
-    // xOther unused, and the boss bullet, told its start and its steps, y and
-    // speed as well.
+    // Where it starts. The boss starts at x; a class that enters from a side
+    // at x from the left and at xOther from the right; the bomber's lane 0 is
+    // at x and each further lane xOther to the right. The classes told their x
+    // leave x and xOther unused, and the boss bullet, told its start and its
+    // steps, y and speed as well.
     float x;
     float xOther;
     float y;
