@@ -1,5 +1,5 @@
 #include "core/Game.h"
-#include "core/OnceEachLine.h"
+#include "core/OnceEachReport.h"
 #include "platform/Platform.h"
 
 #include <SFML/System/Err.hpp>
@@ -15,7 +15,7 @@ int main()
     chooseSilentOutputWithoutSoundDevice();
     endWhenTheDisplayGoesAway();
     quitOnRequests();
-    OnceEachLine libraryErrors(sf::err().rdbuf());
+    OnceEachReport libraryErrors(sf::err().rdbuf());
     std::streambuf* const libraryErrorTarget = sf::err().rdbuf(&libraryErrors);
 
     Game* game = new Game();

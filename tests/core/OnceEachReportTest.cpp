@@ -1,4 +1,4 @@
-#include "core/OnceEachLine.h"
+#include "core/OnceEachReport.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +40,15 @@ void PrintTo(const Writes& writes, std::ostream* out)
     *out << writes.label;
 }
 
-class OnceEachLineCase : public testing::TestWithParam<Writes> {};
+class OnceEachReportCase : public testing::TestWithParam<Writes> {};
 
 } // namespace
 
-TEST_P(OnceEachLineCase, PassesOnEachDistinctReportOnce)
+TEST_P(OnceEachReportCase, PassesOnEachDistinctReportOnce)
 {
     std::stringbuf target;
     {
-        OnceEachLine filter(&target);
+        OnceEachReport filter(&target);
         std::ostream stream(&filter);
         for (const std::string& piece : GetParam().pieces)
             stream << piece << std::flush;
@@ -57,7 +57,7 @@ TEST_P(OnceEachLineCase, PassesOnEachDistinctReportOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reports, OnceEachLineCase,
+    Reports, OnceEachReportCase,
     testing::Values(Writes{"distinct", {"a\n", "b\n"}, "a\nb\n"},
                     Writes{"repeated", {"a\n", "b\n", "a\n", "a\n", "b\n"}, "a\nb\n"},
                     // A flush in the middle of a line does not end the report.
@@ -71,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                            imageFailure + pitchReport + volumeReport}),
     [](const testing::TestParamInfo<Writes>& instance) { return instance.param.label; });
 
-TEST(OnceEachLine, KeepsAReportTogetherWhileAnotherThreadReports)
+TEST(OnceEachReport, KeepsAReportTogetherWhileAnotherThreadReports)
 {
     std::stringbuf target;
     {
-        OnceEachLine filter(&target);
+        OnceEachReport filter(&target);
         std::ostream stream(&filter);
         const std::string::size_type half = pitchReport.size() / 2;
         stream << pitchReport.substr(0, half);

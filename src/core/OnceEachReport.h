@@ -14,12 +14,12 @@
 // ends where it is flushed at the end of a line, as std::endl does: OpenAL's
 // and OpenGL's reports run over several lines, some of which every such report
 // shares, and are said or dropped whole.
-class OnceEachLine : public std::streambuf {
+class OnceEachReport : public std::streambuf {
 public:
-    explicit OnceEachLine(std::streambuf* target);
-    ~OnceEachLine() override;
-    OnceEachLine(const OnceEachLine&) = delete;
-    OnceEachLine& operator=(const OnceEachLine&) = delete;
+    explicit OnceEachReport(std::streambuf* target);
+    ~OnceEachReport() override;
+    OnceEachReport(const OnceEachReport&) = delete;
+    OnceEachReport& operator=(const OnceEachReport&) = delete;
 
 protected:
     int_type overflow(int_type character) override;

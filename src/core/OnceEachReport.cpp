@@ -1,17 +1,17 @@
-#include "core/OnceEachLine.h"
+#include "core/OnceEachReport.h"
 
-OnceEachLine::OnceEachLine(std::streambuf* reportTarget) : target(reportTarget)
+OnceEachReport::OnceEachReport(std::streambuf* reportTarget) : target(reportTarget)
 {
 }
 
-OnceEachLine::~OnceEachLine()
+OnceEachReport::~OnceEachReport()
 {
     // A last report that was never flushed is still said.
     for (const auto& threadReport : reports)
         passOnIfNew(threadReport.second);
 }
 
-OnceEachLine::int_type OnceEachLine::overflow(int_type character)
+OnceEachReport::int_type OnceEachReport::overflow(int_type character)
 {
     if (traits_type::eq_int_type(character, traits_type::eof()))
         return traits_type::not_eof(character);
@@ -20,7 +20,7 @@ OnceEachLine::int_type OnceEachLine::overflow(int_type character)
     return character;
 }
 
-int OnceEachLine::sync()
+int OnceEachReport::sync()
 {
     const std::lock_guard<std::mutex> lock(guard);
     const auto report = reports.find(std::this_thread::get_id());
@@ -32,7 +32,7 @@ int OnceEachLine::sync()
     return 0;
 }
 
-void OnceEachLine::passOnIfNew(const std::string& report)
+void OnceEachReport::passOnIfNew(const std::string& report)
 {
     if (said.insert(report).second) {
         target->sputn(report.data(), static_cast<std::streamsize>(report.size()));
