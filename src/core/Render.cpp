@@ -60,7 +60,7 @@ std::vector<const sf::Drawable*> Game::frameContents() const
     std::vector<const sf::Drawable*> contents;
 
     if (titleScreen) {
-        contents.insert(contents.end(), {&titleSprite, &creditText, &hiScoreText});
+        contents = {&titleSprite, &creditText, &hiScoreText};
         if (blinkClock.getElapsedTime().asSeconds() > 0.5f)
             contents.push_back(&pressStartText);
     }

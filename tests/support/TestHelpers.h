@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ class ScratchDirectory {
 public:
     ScratchDirectory() : previous(std::filesystem::current_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zephyrion-XXXXXX").string();
-        path = mkdtemp(pattern.data());
+        // A name no other directory has: create_directory says whether it made one.
+        std::random_device random;
+        do
+            path = std::filesystem::temp_directory_path() / ("zephyrion-" + std::to_string(random()));
+        while (!std::filesystem::create_directory(path));
         std::filesystem::current_path(path);
     }
 
