@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -64,6 +65,17 @@ protected:
     {
         if (!windowsGameDirectory())
             GTEST_SKIP() << "ZEPHYRION_WINDOWS_GAME names no unpacked Windows build";
+    }
+
+    // Wine's server outlives the game for a few seconds, with its desktop on
+    // this test's X server, which goes with the test: the next test's game
+    // must start with a server of its own.
+    void TearDown() override
+    {
+        if (!windowsGameDirectory())
+            return;
+        Process wineServer("wineserver", {"--wait"}, linuxGameDirectory, Process::inheritedEnvironment());
+        EXPECT_TRUE(wineServer.waitForExit(std::chrono::seconds(30)));
     }
 };
 

@@ -53,8 +53,9 @@ LRESULT CALLBACK noteSessionEnd(HWND window, UINT message, WPARAM wParam, LPARAM
 void prepareProcess()
 {
     // The C library would write every line break as CR LF: the game's output
-    // is the same bytes as on every other system.
+    // and its errors are the same bytes as on every other system.
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
 }
 
@@ -62,7 +63,8 @@ void prepareProcess()
 // remote session gone) refuses windows: one is tried before the game makes its own.
 bool displayAvailable()
 {
-    HWND probe = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND probe
+        = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (probe) {
         DestroyWindow(probe);
         return true;
@@ -82,7 +84,9 @@ void chooseSilentOutputWithoutSoundDevice()
 }
 
 // Windows keeps a desktop for as long as the game runs.
-void endWhenTheDisplayGoesAway() {}
+void endWhenTheDisplayGoesAway()
+{
+}
 
 void quitOnRequests()
 {
