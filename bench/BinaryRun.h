@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 // assets lie; a Linux binary from the current directory.
 class BinaryRun {
 public:
-    explicit BinaryRun(std::string binary) : binaryPath(std::move(binary)) {}
+    explicit BinaryRun(const std::string& binary) : binaryPath(std::filesystem::absolute(binary)) {}
 
     void run();
 
@@ -28,5 +29,5 @@ public:
     double playFramesPerSecond = 0;
 
 private:
-    std::string binaryPath;
+    std::filesystem::path binaryPath;
 };
