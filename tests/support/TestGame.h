@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Game.h"
 #include "KeyEvent.h"
 #include "ManualClock.h"
+#include "core/Game.h"
 #include "entities/DynamicEntity.h"
 
 #include <gtest/gtest.h>
