@@ -2,8 +2,8 @@
 
 #include "Pilot.h"
 
-#include "core/Game.h"
 #include "KeyEvent.h"
+#include "core/Game.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -81,8 +81,9 @@ private:
 void LevelRun::play()
 {
     const MutedStandardOutput muted;
-    Game game;
+    Game game(desktop);
     game.window.setFramerateLimit(0);
+    windowSize = game.window.getSize();
     Pilot pilot;
 
     const Stopwatch::time_point runStart = Stopwatch::now();
