@@ -1,9 +1,9 @@
 // screenshots: plays the real game in a few scenes and saves what the window
 // shows, for the README. Usage: screenshots <output folder>
 // Run from the repository root (assets/) under an X server.
-#include "core/Game.h"
 #include "KeyEvent.h"
 #include "ManualClock.h"
+#include "core/Game.h"
 #include "platform/Platform.h"
 
 #include "entities/DynamicEntity.h"
