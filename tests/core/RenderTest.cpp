@@ -14,6 +14,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -364,10 +365,20 @@ void expectEveryShortcutToDrawAsThePlainWay(Game& game)
     }
 }
 
+struct SmallScreen {
+    int width;
+    int height;
+};
+
+void PrintTo(const SmallScreen& screen, std::ostream* out)
+{
+    *out << screen.width << " x " << screen.height;
+}
+
 // A window on a screen too small for the frame.
-class RenderInASmallWindow : public Render, public testing::WithParamInterface<sf::Vector2i> {
+class RenderInASmallWindow : public Render, public testing::WithParamInterface<SmallScreen> {
 protected:
-    RenderInASmallWindow() : Render(bareScreen(GetParam().x, GetParam().y)) {}
+    RenderInASmallWindow() : Render(bareScreen(GetParam().width, GetParam().height)) {}
 };
 
 } // namespace
@@ -387,8 +398,8 @@ TEST_P(RenderInASmallWindow, EveryShortcutDrawsTheSamePixelsAsThePlainWay)
 
 // Windows of 51, 48, 60 and 40 blocks of 16 x 15.
 INSTANTIATE_TEST_SUITE_P(Screens, RenderInASmallWindow,
-                         testing::Values(sf::Vector2i(1366, 768), sf::Vector2i(1280, 720), sf::Vector2i(1600, 900),
-                                         sf::Vector2i(800, 600)),
-                         [](const testing::TestParamInfo<sf::Vector2i>& screen) {
-                             return std::to_string(screen.param.x) + "x" + std::to_string(screen.param.y);
+                         testing::Values(SmallScreen{1366, 768}, SmallScreen{1280, 720}, SmallScreen{1600, 900},
+                                         SmallScreen{800, 600}),
+                         [](const testing::TestParamInfo<SmallScreen>& screen) {
+                             return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
                          });
