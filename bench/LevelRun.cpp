@@ -81,8 +81,9 @@ private:
 void LevelRun::play()
 {
     const MutedStandardOutput muted;
-    Game game;
+    Game game(desktop);
     game.window.setFramerateLimit(0);
+    windowSize = game.window.getSize();
     Pilot pilot;
 
     const Stopwatch::time_point runStart = Stopwatch::now();

@@ -2,6 +2,10 @@
 
 #include "FrameRecord.h"
 
+#include "platform/Platform.h"
+
+#include <SFML/System/Vector2.hpp>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +17,12 @@ class LevelRun {
 public:
     // Plays; the game's own words on standard output are dropped meanwhile.
     void play();
+
+    // The desktop the game's window is fitted to: this one's, or a screen of
+    // the given size with the window's frame drawn by nobody.
+    DesktopArea desktop = usableDesktopArea();
+    // The window's size, once it has played.
+    sf::Vector2u windowSize;
 
     std::vector<FrameRecord> frames;
     // Every hit the ship took, and why the run stopped early if it did.

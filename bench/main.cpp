@@ -1,7 +1,10 @@
 // bench: what the game costs on this machine. From the repository root, under
 // an X server with software OpenGL:
-//   bench [level]   plays the whole level in-process, frame limit lifted, and
-//                   prints the cost of every phase and the slowest frames
+//   bench [level] [--desktop WIDTHxHEIGHT]
+//                   plays the whole level in-process, frame limit lifted, and
+//                   prints the cost of every phase and the slowest frames; with
+//                   a desktop, the window is the one the game opens on a
+//                   screen of that size (scaled down where the frame does not fit)
 //   bench binary [path...]
 //                   runs the real binary (this build's, or each one named, in
 //                   turn: a Windows build's zephyrion.exe runs under Wine)
@@ -16,7 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,12 +37,25 @@ void printConditions()
                 environmentValue("LIBGL_ALWAYS_SOFTWARE"), environmentValue("ALSOFT_DRIVERS"));
 }
 
-int playLevel()
+// "1366x768" as a screen of that size; nullopt if it names none.
+std::optional<DesktopArea> desktopOfSize(const std::string& size)
+{
+    int width = 0, height = 0;
+    char end = 0;
+    if (std::sscanf(size.c_str(), "%dx%d%c", &width, &height, &end) != 2 || width <= 0 || height <= 0)
+        return std::nullopt;
+    return DesktopArea{sf::IntRect(0, 0, width, height), sf::Vector2i(0, 0)};
+}
+
+int playLevel(const std::optional<DesktopArea>& desktop)
 {
     LevelRun run;
+    if (desktop)
+        run.desktop = *desktop;
     run.play();
     printConditions();
-    std::printf("the level in-process, frame limit lifted: %zu iterations in %.1f s\n", run.frames.size(), run.seconds);
+    std::printf("the level in-process, frame limit lifted, in a window of %u x %u: %zu iterations in %.1f s\n",
+                run.windowSize.x, run.windowSize.y, run.frames.size(), run.seconds);
     printFrameReport(stdout, run.frames);
     std::printf("\n");
     if (run.incidents.empty())
@@ -72,22 +90,27 @@ int runBinary(const std::string& binary)
 
 int main(int argc, char** argv)
 {
-    const std::string mode = argc > 1 ? argv[1] : "level";
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
-        if (mode == "level")
-            return playLevel();
-        if (mode == "binary" && argc <= 2)
+        if (arguments.empty() || (arguments[0] == "level" && arguments.size() == 1))
+            return playLevel(std::nullopt);
+        if (arguments[0] == "level" && arguments.size() == 3 && arguments[1] == "--desktop") {
+            const std::optional<DesktopArea> desktop = desktopOfSize(arguments[2]);
+            if (desktop)
+                return playLevel(desktop);
+        }
+        if (arguments[0] == "binary" && arguments.size() == 1)
             return runBinary(ZEPHYRION_BINARY);
-        if (mode == "binary") {
+        if (arguments[0] == "binary") {
             int status = 0;
-            for (int i = 2; i < argc; ++i)
-                status |= runBinary(argv[i]);
+            for (auto binary = arguments.begin() + 1; binary != arguments.end(); ++binary)
+                status |= runBinary(*binary);
             return status;
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: bench [level | binary [path...]]\n");
+    std::fprintf(stderr, "usage: bench [level [--desktop WIDTHxHEIGHT] | binary [path...]]\n");
     return 2;
 }

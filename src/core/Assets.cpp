@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/WindowPlacement.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -61,7 +62,21 @@ void setUpSprite(sf::Sprite& sprite, const sf::Texture& texture, float scale, fl
 
 void Game::loadAssets()
 {
-    window.create(sf::VideoMode(1024, 960, 32), "Zephyrion", sf::Style::Close, sf::ContextSettings());
+    const WindowPlacement placement = placeWindow(desktop.usable);
+    window.create(sf::VideoMode(placement.size.x, placement.size.y, 32), "Zephyrion", sf::Style::Close,
+                  sf::ContextSettings());
+    // SFML centres a new window on the whole screen, panels and all, and on
+    // X11 by the screen's width on both axes.
+    window.setPosition(placement.position - desktop.insideOffset);
+    // A smaller window shows the same frame: its view stays the frame's. Its
+    // pixels' centres would fall on some of the frame's whole pixels, where a
+    // picture's texel meets the next; a 128th of a pixel further on, none
+    // comes nearer to one than that, whatever whole number of 16 x 15 blocks
+    // the window is.
+    sf::View frame(sf::FloatRect(0, 0, static_cast<float>(frameSize.x), static_cast<float>(frameSize.y)));
+    if (placement.size != frameSize)
+        frame.move(1.0f / 128, 1.0f / 128);
+    window.setView(frame);
     window.setFramerateLimit(60);
 
     const bool fontLoaded = font.loadFromFile("assets/16/nes.otf");

@@ -3,7 +3,7 @@
 #include "entities/DynamicEntity.h"
 #include "entities/Player.h"
 
-Game::Game()
+Game::Game(const DesktopArea& desktopArea) : desktop(desktopArea)
 {
     loadAssets();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "entities/Player.h"
+#include "platform/Platform.h"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
@@ -99,6 +100,8 @@ public:
     sf::IntRect gaugeCell2{0, 0, 10, 3};
     sf::IntRect gaugeCell3{0, 0, 15, 3};
     sf::RectangleShape pauseOverlay{sf::Vector2f(0, 0)};
+    // The desktop the window was fitted to, when it opened.
+    DesktopArea desktop;
     sf::Music introMusic;
     sf::Music levelMusic;
     sf::Music bossMusic;
@@ -121,7 +124,9 @@ public:
     sf::Sound energyShieldSound;
     sf::Sound energyBulletSound;
 
-    Game();
+    // The window fits the desktop's usable area; a test or the benchmark can
+    // open it as it would open on another desktop.
+    explicit Game(const DesktopArea& desktopArea = usableDesktopArea());
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

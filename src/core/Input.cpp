@@ -46,6 +46,18 @@ void Game::handleEvent(const sf::Event& event)
         setMoveFlag(*player, event.key.code, false);
         return;
     }
+    // Keys released while another window has the focus never reach the game:
+    // every held key is let go now. A level run stops under the pause, as P
+    // stops it, so that nothing shoots the ship down meanwhile, and waits for P
+    // on return. It comes without the start cue, which answers a key: the
+    // player has just turned to something else.
+    if (event.type == sf::Event::LostFocus) {
+        for (sf::Keyboard::Key key : {sf::Keyboard::A, sf::Keyboard::D, sf::Keyboard::W, sf::Keyboard::S})
+            setMoveFlag(*player, key, false);
+        if (levelRunOnScreen(*this))
+            paused = true;
+        return;
+    }
     if (event.type != sf::Event::KeyPressed)
         return;
 

@@ -18,9 +18,11 @@ bool outsideView(const sf::Drawable& drawable, const sf::FloatRect& visible)
     return sprite && !sprite->getGlobalBounds().intersects(visible);
 }
 
-// On whole pixels, and at a whole number of pixels per texel (4), every pixel
-// centre lies strictly inside a texel, never on an edge between two, where
-// the arithmetic of another draw call might pick the other texel.
+// On whole pixels, every pixel centre of the window lies strictly inside a
+// texel, never on an edge between two, where the arithmetic of another draw
+// call might pick the other texel: at full size a texel is 4 pixels, and a
+// smaller window's view keeps the centres off the frame's whole pixels
+// (Assets.cpp).
 bool onWholePixels(const sf::Sprite& sprite)
 {
     const sf::Vector2f at = sprite.getPosition();

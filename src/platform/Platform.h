@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
 #include <SFML/Window/WindowHandle.hpp>
 
 // What the game needs from the operating system, said once for every system:
@@ -43,7 +44,14 @@ void quitWhenTheSessionEnds(sf::WindowHandle window);
 // Whether such a request has come.
 bool quitRequested();
 
-// The part of the desktop that a window may take without lying under a panel
-// or the taskbar, in desktop pixels, for the inside of a window with a title
-// bar and a close button.
-sf::IntRect usableDesktopArea();
+// Where the game's window may lie: the part of the desktop that the inside of
+// a window with a title bar and a close button may take without lying under a
+// panel or the taskbar, in desktop pixels, and where that inside lies within
+// the frame that the desktop draws around it: a window's position names the
+// frame's corner. The area is empty where the system does not say.
+struct DesktopArea {
+    sf::IntRect usable;
+    sf::Vector2i insideOffset;
+};
+
+DesktopArea usableDesktopArea();

@@ -13,6 +13,35 @@ TEST_F(Assets, TheWindowIsTheGamesOwn)
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(1024, 960));
 }
 
+// Where the frame fits the desktop, the window is the frame; where it does
+// not, the largest window of its shape. Either way centred in the usable area,
+// placed by the corner of the frame drawn around it, and showing the whole
+// frame in the frame's own pixels.
+TEST(WindowOnADesktop, FitsTheUsableAreaCentredAndShowsTheWholeFrame)
+{
+    struct Case {
+        const char* name;
+        DesktopArea desktop;
+        sf::Vector2u size;
+        sf::Vector2i position;
+    };
+    const Case cases[] = {
+        {"a screen of 1280 x 1280", bareScreen(1280, 1280), {1024, 960}, {128, 160}},
+        {"a screen of 1366 x 768", bareScreen(1366, 768), {816, 765}, {275, 1}},
+        {"a framed window below a panel", {{1, 52, 1364, 715}, {1, 20}}, {752, 705}, {306, 37}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game(c.desktop);
+
+        EXPECT_EQ(game.window.getSize(), c.size);
+        EXPECT_EQ(game.window.getPosition(), c.position);
+        EXPECT_EQ(game.window.getView().getSize(), sf::Vector2f(1024, 960));
+        EXPECT_NEAR(game.window.getView().getCenter().x, 512, 0.01);
+        EXPECT_NEAR(game.window.getView().getCenter().y, 480, 0.01);
+    }
+}
+
 TEST_F(Assets, TextsHaveTheirStringsSizesAndPlaces)
 {
     const struct {

@@ -177,7 +177,7 @@ TEST_F(Input, OtherKeysReleasesAndTheMouseChangeNothing)
         events.push_back(keyEvent(sf::Event::KeyReleased, key));
     for (sf::Event::EventType type :
          {sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased, sf::Event::MouseMoved,
-          sf::Event::MouseWheelScrolled, sf::Event::TextEntered, sf::Event::LostFocus}) {
+          sf::Event::MouseWheelScrolled, sf::Event::TextEntered, sf::Event::GainedFocus}) {
         sf::Event event{};
         event.type = type;
         events.push_back(event);
@@ -187,6 +187,41 @@ TEST_F(Input, OtherKeysReleasesAndTheMouseChangeNothing)
 
     EXPECT_EQ(observable(), before);
     EXPECT_TRUE(game->shieldClock.getElapsedTime() >= sf::seconds(3));
+}
+
+// The keys released while another window has the focus never reach the game.
+// Losing the focus lets go of every held key on every screen, and pauses a
+// level run on screen as P does, but silently; it never lifts a pause, and the
+// focus coming back leaves the pause to P.
+TEST_F(Input, LosingTheFocusLetsGoOfEveryKeyAndPausesALevelRunSilently)
+{
+    const std::pair<Screen, Screen> cases[] = {
+        {Title, Title},
+        {TitleAfterGame, TitleAfterGame},
+        {Intro, Intro},
+        {Play, Paused},
+        {Paused, Paused},
+        {Dying, PausedDying},
+        {PausedDying, PausedDying},
+        {GameOver, GameOver},
+        {Congratulations, Congratulations},
+    };
+    for (const auto& [from, to] : cases) {
+        SCOPED_TRACE(screenSetups[from].name);
+        onScreen(from);
+        for (sf::Keyboard::Key key : {sf::Keyboard::A, sf::Keyboard::D, sf::Keyboard::W, sf::Keyboard::S})
+            press(*game, key);
+
+        game->handleEvent(sf::Event{sf::Event::LostFocus, {}});
+        game->handleEvent(sf::Event{sf::Event::GainedFocus, {}});
+
+        const Player& ship = *game->player;
+        EXPECT_EQ(std::make_tuple(ship.moveLeft, ship.moveRight, ship.moveUp, ship.moveDown),
+                  std::make_tuple(false, false, false, false));
+        EXPECT_EQ(screenFlags(*game), screenSetups[to].flags);
+        EXPECT_FALSE(playing(game->startSound));
+        game->updateEntityLists();
+    }
 }
 
 TEST_F(Input, EscapeAndTheCloseButtonEndTheLoop)

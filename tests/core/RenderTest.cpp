@@ -14,6 +14,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,10 @@ using Drawables = std::vector<const sf::Drawable*>;
 class Render : public GameTest {
 protected:
     // The display step's wait for the 60 Hz cap would only slow the tests.
-    Render() { game->window.setFramerateLimit(0); }
+    explicit Render(const DesktopArea& desktop = usableDesktopArea()) : GameTest(desktop)
+    {
+        game->window.setFramerateLimit(0);
+    }
 
     Still* first = addEntity(*game, new Still());
     Still* second = addEntity(*game, new Still());
@@ -328,9 +332,9 @@ void buildBusyScene(Game& game)
     game.player->update();
 }
 
-} // namespace
-
-TEST_F(Render, EveryShortcutDrawsTheSamePixelsAsThePlainWay)
+// Draws busy scenes both ways, first the layers alone, where nothing hides a
+// pixel of theirs.
+void expectEveryShortcutToDrawAsThePlainWay(Game& game)
 {
     struct Case {
         Screen screen;
@@ -342,22 +346,60 @@ TEST_F(Render, EveryShortcutDrawsTheSamePixelsAsThePlainWay)
         {Paused, false, layerPlaces[0]}, {Play, true, layerPlaces[1]},  {Dying, false, layerPlaces[0]},
         {Title, false, layerPlaces[0]},
     };
-    // First the layers alone, where nothing hides a pixel of theirs.
     for (const bool busy : {false, true}) {
         if (busy)
-            buildBusyScene(*game);
+            buildBusyScene(game);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(busy ? "busy " : "empty ") + screenSetups[c.screen].name
                          + (c.debugView ? ", debug view, " : ", ") + c.layers.name);
-            enterScreen(*game, c.screen);
-            game->drawSprites = !c.debugView;
-            game->debugOverlay = c.debugView;
-            placeLayers(*game, c.layers);
+            enterScreen(game, c.screen);
+            game.drawSprites = !c.debugView;
+            game.debugOverlay = c.debugView;
+            placeLayers(game, c.layers);
 
-            const sf::Image expected = plainFrame(*game);
-            game->drawFrame();
+            const sf::Image expected = plainFrame(game);
+            game.drawFrame();
 
-            EXPECT_EQ(differences(expected, windowImage(*game)), "");
+            EXPECT_EQ(differences(expected, windowImage(game)), "");
         }
     }
 }
+
+struct SmallScreen {
+    int width;
+    int height;
+};
+
+void PrintTo(const SmallScreen& screen, std::ostream* out)
+{
+    *out << screen.width << " x " << screen.height;
+}
+
+// A window on a screen too small for the frame.
+class RenderInASmallWindow : public Render, public testing::WithParamInterface<SmallScreen> {
+protected:
+    RenderInASmallWindow() : Render(bareScreen(GetParam().width, GetParam().height)) {}
+};
+
+} // namespace
+
+TEST_F(Render, EveryShortcutDrawsTheSamePixelsAsThePlainWay)
+{
+    expectEveryShortcutToDrawAsThePlainWay(*game);
+}
+
+// Scaled down, a texel covers 3 or 4 of the window's pixels: the shortcuts
+// keep to the frame's pixels, and no pixel's centre lies where two texels meet.
+TEST_P(RenderInASmallWindow, EveryShortcutDrawsTheSamePixelsAsThePlainWay)
+{
+    ASSERT_LT(game->window.getSize().x, 1024u);
+    expectEveryShortcutToDrawAsThePlainWay(*game);
+}
+
+// Windows of 51, 48, 60 and 40 blocks of 16 x 15.
+INSTANTIATE_TEST_SUITE_P(Screens, RenderInASmallWindow,
+                         testing::Values(SmallScreen{1366, 768}, SmallScreen{1280, 720}, SmallScreen{1600, 900},
+                                         SmallScreen{800, 600}),
+                         [](const testing::TestParamInfo<SmallScreen>& screen) {
+                             return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                         });

@@ -34,8 +34,9 @@ std::filesystem::path lastFramePath()
 } // namespace
 
 GameSession::GameSession(const std::filesystem::path& workingDirectory, const EnvironmentChanges& environment,
-                         const std::string& command, const std::vector<std::string>& arguments)
-    : process(command, arguments, workingDirectory, gameEnvironment(display, environment))
+                         const std::string& command, const std::vector<std::string>& arguments,
+                         const DesktopSetup& desktop)
+    : display(desktop), process(command, arguments, workingDirectory, gameEnvironment(display, environment))
 {
 }
 

@@ -26,7 +26,13 @@ public:
     // Starts `command` with `arguments`: this build's binary unless another
     // is given, such as an installed launcher or a shell that starts the game.
     explicit GameSession(const std::filesystem::path& workingDirectory, const EnvironmentChanges& environment = {},
-                         const std::string& command = ZEPHYRION_BINARY, const std::vector<std::string>& arguments = {});
+                         const std::string& command = ZEPHYRION_BINARY, const std::vector<std::string>& arguments = {},
+                         const DesktopSetup& desktop = {});
+    // This build's binary on another desktop.
+    GameSession(const std::filesystem::path& workingDirectory, const DesktopSetup& desktop)
+        : GameSession(workingDirectory, {}, ZEPHYRION_BINARY, {}, desktop)
+    {
+    }
 
     // Waits for the window "Zephyrion"; false if it did not come.
     bool waitForWindow();

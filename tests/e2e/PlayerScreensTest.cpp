@@ -1,18 +1,34 @@
 #include "GameSession.h"
+#include "Polling.h"
 #include "Screens.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace {
 
 const std::filesystem::path gameDirectory = ZEPHYRION_GAME_DIRECTORY;
 
+// A screen the window fits on at full size, and a laptop's, where it opens
+// smaller and shows the frame scaled down.
+struct ScreenCase {
+    const char* name;
+    sf::Vector2u screenSize;
+    sf::Vector2u windowSize;
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
 // The game as a player meets it: started where assets/ lies, driven by keys.
 // Every test ends with Escape, which must end the game promptly with status 0.
-class PlayerScreens : public testing::Test {
+class PlayerScreens : public testing::TestWithParam<ScreenCase> {
 protected:
     void SetUp() override { ASSERT_TRUE(titlePicture.loadFromFile((gameDirectory / "assets/16/title.png").string())); }
 
@@ -41,7 +57,16 @@ protected:
         return mark;
     }
 
-    GameSession game{gameDirectory};
+    // How far the ship's mark may stray, in the frame's pixels: one at full
+    // size; two of a smaller window's, whose smoothing shifts the pixels that
+    // make the mark as the ship moves across them.
+    float markTolerance() const
+    {
+        const float windowPixel = 1024.0f / static_cast<float>(GetParam().windowSize.x);
+        return windowPixel == 1 ? 1 : 2 * windowPixel;
+    }
+
+    GameSession game{gameDirectory, DesktopSetup{GetParam().screenSize}};
     sf::Image titlePicture;
 };
 
@@ -57,13 +82,18 @@ float along(sf::Vector2f step, sf::Vector2f direction)
 
 } // namespace
 
-TEST_F(PlayerScreens, WindowIsTitledZephyrionAnd1024By960)
+// The window comes centred by the game right after it opens.
+TEST_P(PlayerScreens, WindowIsTitledZephyrionAsLargeAsTheScreenAllowsAndOnIt)
 {
     ASSERT_TRUE(game.waitForWindow());
-    EXPECT_EQ(game.display.size(game.window), sf::Vector2u(1024, 960));
+    EXPECT_EQ(game.display.size(game.window), GetParam().windowSize);
+    const sf::Vector2i screen(GetParam().screenSize);
+    const sf::Vector2i window(GetParam().windowSize);
+    const sf::IntRect centred((screen - window) / 2, window);
+    EXPECT_TRUE(waitUntil([&] { return game.display.place(game.window) == centred; }, std::chrono::seconds(5)));
 }
 
-TEST_F(PlayerScreens, TitleShowsItsPictureAndTextsWithPressStartBlinking)
+TEST_P(PlayerScreens, TitleShowsItsPictureAndTextsWithPressStartBlinking)
 {
     ASSERT_TRUE(game.waitForWindow());
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
@@ -74,12 +104,17 @@ TEST_F(PlayerScreens, TitleShowsItsPictureAndTextsWithPressStartBlinking)
         [&](const sf::Image& frame) { return showsTitle(frame) && !showsText(frame, textBox::pressStart); }));
 }
 
-TEST_F(PlayerScreens, EnterShowsLevel1OnBlackThenThePlayField)
+// The whole field shows: the heads-up display at its top, the ship where it
+// starts near its bottom.
+TEST_P(PlayerScreens, EnterShowsLevel1OnBlackThenThePlayField)
 {
-    EXPECT_TRUE(startPlay());
+    const std::optional<sf::Vector2f> mark = startPlay();
+    ASSERT_TRUE(mark);
+    EXPECT_NEAR(mark->x, shipStartMark.x, markTolerance());
+    EXPECT_NEAR(mark->y, shipStartMark.y, markTolerance());
 }
 
-TEST_F(PlayerScreens, WASDMoveTheShip)
+TEST_P(PlayerScreens, WASDMoveTheShip)
 {
     ASSERT_TRUE(startPlay());
     const Move moves[] = {{"d", {1, 0}}, {"a", {-1, 0}}, {"w", {0, -1}}, {"s", {0, 1}}};
@@ -103,11 +138,11 @@ TEST_F(PlayerScreens, WASDMoveTheShip)
         game.display.release(move.key);
         ASSERT_TRUE(moved);
         const sf::Vector2f across(move.direction.y, move.direction.x);
-        EXPECT_NEAR(along(*end - *start, across), 0, 1);
+        EXPECT_NEAR(along(*end - *start, across), 0, markTolerance());
     }
 }
 
-TEST_F(PlayerScreens, KFiresAShotAboveTheShip)
+TEST_P(PlayerScreens, KFiresAShotAboveTheShip)
 {
     const std::optional<sf::Vector2f> mark = startPlay();
     ASSERT_TRUE(mark);
@@ -116,7 +151,7 @@ TEST_F(PlayerScreens, KFiresAShotAboveTheShip)
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return showsShotAbove(frame, *mark); }));
 }
 
-TEST_F(PlayerScreens, PDarkensTheFieldUnderPauseAndPResumes)
+TEST_P(PlayerScreens, PDarkensTheFieldUnderPauseAndPResumes)
 {
     ASSERT_TRUE(startPlay());
     const double playing = meanBrightness(game.frame());
@@ -133,7 +168,7 @@ TEST_F(PlayerScreens, PDarkensTheFieldUnderPauseAndPResumes)
     }));
 }
 
-TEST_F(PlayerScreens, F1ShowsTheCirclesAndTheFrameCounterInsteadOfThePicturesAndBack)
+TEST_P(PlayerScreens, F1ShowsTheCirclesAndTheFrameCounterInsteadOfThePicturesAndBack)
 {
     const std::optional<sf::Vector2f> mark = startPlay();
     ASSERT_TRUE(mark);
@@ -147,3 +182,10 @@ TEST_F(PlayerScreens, F1ShowsTheCirclesAndTheFrameCounterInsteadOfThePicturesAnd
         return shipMark(frame) && !showsShipCircle(frame, circle) && !showsText(frame, textBox::frameCounter);
     }));
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Screens, PlayerScreens, testing::Values(
+    ScreenCase{"Screen1280x1280", {1280, 1280}, {1024, 960}},
+    ScreenCase{"Laptop1366x768", {1366, 768}, {816, 765}}),
+    [](const testing::TestParamInfo<ScreenCase>& screen) { return std::string(screen.param.name); });
+// clang-format on

@@ -23,6 +23,32 @@ const sf::Vector2f markToCircle(-0.5f, 2.5f);
 // Where the ship flies at the start of a run: it starts at y 800.
 const sf::IntRect lowerField(0, 560, 1024, 400);
 
+// The window's pixels that show any of `box`, a box of the frame.
+sf::IntRect inWindow(const sf::Image& frame, const sf::IntRect& box)
+{
+    const float scale = frameScale(frame);
+    const int left = static_cast<int>(std::floor(static_cast<float>(box.left) * scale));
+    const int top = static_cast<int>(std::floor(static_cast<float>(box.top) * scale));
+    const int right = static_cast<int>(std::ceil(static_cast<float>(box.left + box.width) * scale));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(box.top + box.height) * scale));
+    return {left, top, right - left, bottom - top};
+}
+
+// Where in the frame the centre of a pixel of the window lies, by index: the
+// same index at full size.
+float inFrame(float windowIndex, float scale)
+{
+    return (windowIndex + 0.5f) / scale - 0.5f;
+}
+
+// How many pixels of the window stand for `count` pixels of the frame.
+int scaledCount(const sf::Image& frame, int count)
+{
+    const float scale = frameScale(frame);
+    return static_cast<int>(std::ceil(static_cast<float>(count) * scale * scale));
+}
+
+// `box` is in the window's pixels.
 template <class Test>
 int countPixels(const sf::Image& frame, const sf::IntRect& box, Test test)
 {
@@ -37,6 +63,11 @@ int countPixels(const sf::Image& frame, const sf::IntRect& box, Test test)
 
 } // namespace
 
+float frameScale(const sf::Image& frame)
+{
+    return static_cast<float>(frame.getSize().x) / 1024;
+}
+
 bool isTextWhite(sf::Color colour)
 {
     return near(colour, sf::Color::White, 3);
@@ -44,28 +75,33 @@ bool isTextWhite(sf::Color colour)
 
 int whitePixels(const sf::Image& frame, const sf::IntRect& box)
 {
-    return countPixels(frame, box, [](sf::Color colour, int, int) { return isTextWhite(colour); });
+    return countPixels(frame, inWindow(frame, box), [](sf::Color colour, int, int) { return isTextWhite(colour); });
 }
 
 bool showsText(const sf::Image& frame, const sf::IntRect& box)
 {
     // A glyph of the 24-pixel font alone covers more than this.
-    return whitePixels(frame, box) >= 30;
+    return whitePixels(frame, box) >= scaledCount(frame, 30);
 }
 
 double titlePictureMatch(const sf::Image& frame, const sf::Image& picture)
 {
     const sf::IntRect texts[] = {textBox::hiScore, textBox::pressStart, textBox::credit};
+    const float scale = frameScale(frame);
     int compared = 0;
     int same = 0;
-    for (unsigned y = 2; y < 960; y += 8)
-        for (unsigned x = 2; x < 1024; x += 8) {
-            const sf::Vector2i point(static_cast<int>(x), static_cast<int>(y));
+    for (unsigned y = 2; y < frame.getSize().y; y += 8)
+        for (unsigned x = 2; x < frame.getSize().x; x += 8) {
+            // The frame's point at the middle of the window's pixel.
+            const float frameX = inFrame(static_cast<float>(x), scale) + 0.5f;
+            const float frameY = inFrame(static_cast<float>(y), scale) + 0.5f;
+            const sf::Vector2i point(static_cast<int>(frameX), static_cast<int>(frameY));
             if (std::any_of(std::begin(texts), std::end(texts),
                             [&](const sf::IntRect& box) { return box.contains(point); }))
                 continue;
             ++compared;
-            same += near(frame.getPixel(x, y), picture.getPixel(x / 4, y / 4), 4);
+            same += near(frame.getPixel(x, y),
+                         picture.getPixel(static_cast<unsigned>(frameX / 4), static_cast<unsigned>(frameY / 4)), 4);
         }
     return static_cast<double>(same) / compared;
 }
@@ -73,9 +109,10 @@ double titlePictureMatch(const sf::Image& frame, const sf::Image& picture)
 bool blackBut(const sf::Image& frame, const sf::IntRect& box)
 {
     const sf::IntRect window(0, 0, static_cast<int>(frame.getSize().x), static_cast<int>(frame.getSize().y));
+    const sf::IntRect shown = inWindow(frame, box);
     return countPixels(frame, window,
                        [&](sf::Color colour, int x, int y) {
-                           return !box.contains(x, y) && !near(colour, sf::Color::Black, 2);
+                           return !shown.contains(x, y) && !near(colour, sf::Color::Black, 2);
                        })
         == 0;
 }
@@ -94,16 +131,18 @@ double meanBrightness(const sf::Image& frame)
 std::optional<sf::Vector2f> shipMark(const sf::Image& frame)
 {
     sf::Vector2f sum;
-    const int count = countPixels(frame, lowerField, [&](sf::Color colour, int x, int y) {
+    const float scale = frameScale(frame);
+    const int count = countPixels(frame, inWindow(frame, lowerField), [&](sf::Color colour, int x, int y) {
         if (!near(colour, wingRed, 4))
             return false;
         sum += sf::Vector2f(static_cast<float>(x), static_cast<float>(y));
         return true;
     });
     // Both wing tips: 2 x 12 pixels.
-    if (count < 20)
+    if (count < scaledCount(frame, 20))
         return std::nullopt;
-    return sum / static_cast<float>(count);
+    const sf::Vector2f middle = sum / static_cast<float>(count);
+    return sf::Vector2f(inFrame(middle.x, scale), inFrame(middle.y, scale));
 }
 
 sf::Vector2f shipCircleCentre(sf::Vector2f mark)
@@ -115,27 +154,30 @@ bool showsShipCircle(const sf::Image& frame, sf::Vector2f centre)
 {
     // Radius 24 with a 2-pixel outline outside it: about 300 white pixels all
     // round, and no white inside, which tells the ring from a white patch.
-    const sf::IntRect around(static_cast<int>(centre.x) - 30, static_cast<int>(centre.y) - 30, 60, 60);
+    const float scale = frameScale(frame);
+    const sf::IntRect around
+        = inWindow(frame, sf::IntRect(static_cast<int>(centre.x) - 30, static_cast<int>(centre.y) - 30, 60, 60));
     int ring = 0;
     int inside = 0;
     countPixels(frame, around, [&](sf::Color colour, int x, int y) {
-        const float distance = std::hypot(static_cast<float>(x) - centre.x, static_cast<float>(y) - centre.y);
+        const float distance = std::hypot(inFrame(static_cast<float>(x), scale) - centre.x,
+                                          inFrame(static_cast<float>(y), scale) - centre.y);
         if (isTextWhite(colour)) {
             ring += distance >= 22 && distance <= 28;
             inside += distance < 18;
         }
         return false;
     });
-    return ring >= 150 && inside < 20;
+    return ring >= scaledCount(frame, 150) && inside < 20;
 }
 
 bool showsShotAbove(const sf::Image& frame, sf::Vector2f mark)
 {
     // Above the wing tips the ship has no yellow; the shot starts over its nose.
     const sf::IntRect column(static_cast<int>(mark.x) - 10, 100, 20, static_cast<int>(mark.y) - 100);
-    return countPixels(frame, column,
+    return countPixels(frame, inWindow(frame, column),
                        [](sf::Color colour, int, int) { return near(colour, flameYellow, 4) || isTextWhite(colour); })
-        >= 6;
+        >= scaledCount(frame, 6);
 }
 
 // The share of pixels where two frames of one size differ by more than a

@@ -10,6 +10,14 @@
 // How the game's screens look in frames of its real window. Places and colours
 // come from what the game draws (src/core/Assets.cpp, Render.cpp) and from its
 // pictures under assets/; pixels are compared with a small tolerance.
+//
+// Places are given in the game's 1024 x 960 frame. A window fitted to a
+// smaller screen shows that frame scaled down to its width: boxes are read
+// where the window shows them, and the ship's mark is given back in the
+// frame's pixels.
+
+// The window's width over the frame's: 1 at full size.
+float frameScale(const sf::Image& frame);
 
 // Every text and the debug view's circles are pure white, which no picture holds.
 bool isTextWhite(sf::Color colour);
@@ -32,7 +40,7 @@ inline const sf::IntRect frameCounter{25, 915, 200, 40};
 bool showsText(const sf::Image& frame, const sf::IntRect& box);
 
 // The share of points on a grid over the window where the frame shows
-// `picture` drawn at `scale` from the corner, leaving out the text boxes of
+// `picture` drawn at scale 4 from the corner, leaving out the text boxes of
 // the title screen.
 double titlePictureMatch(const sf::Image& frame, const sf::Image& picture);
 

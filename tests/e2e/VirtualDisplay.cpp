@@ -2,6 +2,7 @@
 
 #include "Polling.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,24 +35,50 @@ bool hasTitle(Display* connection, Window window, const std::string& title)
     return same;
 }
 
-Window viewableWindowTitled(Display* connection, const std::string& title)
+// A window manager puts each program's window inside a frame of its own.
+Window viewableWindowTitled(Display* connection, Window parent, const std::string& title)
 {
     Window root = 0;
-    Window parent = 0;
+    Window grandparent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(connection, DefaultRootWindow(connection), &root, &parent, &children, &count))
+    if (!XQueryTree(connection, parent, &root, &grandparent, &children, &count))
         return 0;
     Window found = 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(connection, children[i], &attributes) && attributes.map_state == IsViewable
-            && hasTitle(connection, children[i], title))
-            found = children[i];
+        if (XGetWindowAttributes(connection, children[i], &attributes) && attributes.map_state == IsViewable)
+            found = hasTitle(connection, children[i], title) ? children[i]
+                                                             : viewableWindowTitled(connection, children[i], title);
     }
     if (children)
         XFree(children);
     return found;
+}
+
+// A window's property of 32-bit numbers; empty where it is not set.
+std::vector<long> windowNumbers(Display* connection, Window window, const char* name, Atom type)
+{
+    std::vector<long> values;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(connection, window, XInternAtom(connection, name, False), 0, 64, False, type, &actualType,
+                           &format, &items, &after, &data)
+            == Success
+        && actualType == type && format == 32) {
+        const long* numbers = reinterpret_cast<const long*>(data);
+        values.assign(numbers, numbers + items);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+std::vector<long> rootNumbers(Display* connection, const char* name, Atom type)
+{
+    return windowNumbers(connection, DefaultRootWindow(connection), name, type);
 }
 
 // The position of the lowest set bit of a colour mask of the visual.
@@ -103,13 +131,14 @@ struct VirtualDisplay::SharedImage {
     XImage* image = nullptr;
 };
 
-VirtualDisplay::VirtualDisplay()
+VirtualDisplay::VirtualDisplay(const DesktopSetup& desktop)
 {
+    const std::string screen
+        = std::to_string(desktop.screenSize.x) + "x" + std::to_string(desktop.screenSize.y) + "x24";
     // The server picks a free display number itself and writes it to the
     // given descriptor, here its standard output, once it accepts clients.
     server = std::make_unique<Process>(
-        "Xvfb",
-        std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1280x1280x24", "-nolisten", "tcp", "-noreset"},
+        "Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
         "/", Process::inheritedEnvironment());
     std::string number;
     const bool ready = waitUntil(
@@ -128,30 +157,116 @@ VirtualDisplay::VirtualDisplay()
     if (!connection || !XTestQueryExtension(connection, &event, &error, &major, &minor)
         || !XShmQueryExtension(connection))
         throw std::runtime_error("cannot use the X server on " + displayName);
+    if (desktop.windowManager)
+        startWindowManager();
+    if (desktop.topPanel > 0)
+        openTopPanel(desktop.topPanel);
 }
 
 VirtualDisplay::~VirtualDisplay()
 {
     sharedImage.reset();
+    if (windowManager)
+        windowManager->stop();
     if (connection)
         XCloseDisplay(connection);
     server->stop();
 }
 
+void VirtualDisplay::startWindowManager()
+{
+    Process::Environment environment = Process::inheritedEnvironment();
+    environment["DISPLAY"] = displayName;
+    windowManager = std::make_unique<Process>("openbox", std::vector<std::string>{"--sm-disable"}, "/", environment);
+    // It names itself on the root window early in its start; it is at work
+    // once it answers a window's question about the frame it would draw.
+    const Window probe = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 64, 64, 0, 0, 0);
+    const bool managing = waitUntil(
+        [&] {
+            if (!windowManager->running())
+                return true;
+            if (rootNumbers(connection, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty())
+                return false;
+            XEvent request = {};
+            request.xclient.type = ClientMessage;
+            request.xclient.window = probe;
+            request.xclient.message_type = XInternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS", False);
+            request.xclient.format = 32;
+            XSendEvent(connection, DefaultRootWindow(connection), False,
+                       SubstructureNotifyMask | SubstructureRedirectMask, &request);
+            XSync(connection, False);
+            return !windowNumbers(connection, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
+        },
+        std::chrono::seconds(20));
+    XDestroyWindow(connection, probe);
+    if (!managing || !windowManager->running())
+        throw std::runtime_error("openbox did not start: " + windowManager->standardError());
+}
+
+VirtualDisplay::WindowId VirtualDisplay::openWindow(const std::string& title)
+{
+    // Small and in the corner, where it hides nothing of a window in the middle.
+    const Window window = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 64, 64, 0, 0, 0);
+    XSizeHints place = {};
+    place.flags = USPosition;
+    XSetWMNormalHints(connection, window, &place);
+    XStoreName(connection, window, title.c_str());
+    XMapWindow(connection, window);
+    XSync(connection, False);
+    return window;
+}
+
+void VirtualDisplay::openTopPanel(int height)
+{
+    const long width = DisplayWidth(connection, DefaultScreen(connection));
+    const Window panel = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0,
+                                             static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0, 0);
+    // Placed where it asks to be, not where the window manager would put a new window.
+    XSizeHints place = {};
+    place.flags = USPosition;
+    XSetWMNormalHints(connection, panel, &place);
+    const Atom dock = XInternAtom(connection, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(connection, panel, XInternAtom(connection, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    // The room it keeps from the left, right, top and bottom edges, then where
+    // along each edge: the top's along the whole width.
+    const long strut[12] = {0, 0, height, 0, 0, 0, 0, 0, 0, width - 1, 0, 0};
+    XChangeProperty(connection, panel, XInternAtom(connection, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    XChangeProperty(connection, panel, XInternAtom(connection, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
+    XMapWindow(connection, panel);
+    XSync(connection, False);
+    if (!waitUntil(
+            [&] {
+                const std::vector<long> area = rootNumbers(connection, "_NET_WORKAREA", XA_CARDINAL);
+                return area.size() >= 4 && area[1] == height;
+            },
+            std::chrono::seconds(10)))
+        throw std::runtime_error("the window manager keeps no room for a panel");
+}
+
 VirtualDisplay::WindowId VirtualDisplay::waitForWindow(const std::string& title, std::chrono::milliseconds bound)
 {
     Window window = 0;
-    if (!waitUntil([&] { return (window = viewableWindowTitled(connection, title)) != 0; }, bound))
+    if (!waitUntil(
+            [&] { return (window = viewableWindowTitled(connection, DefaultRootWindow(connection), title)) != 0; },
+            bound))
         return 0;
-    // No window manager runs here to hand out the focus; the pointer goes
+    focus(window);
+    return window;
+}
+
+void VirtualDisplay::focus(WindowId window)
+{
+    // Without a window manager nobody hands out the focus; the pointer goes
     // inside too, for a server that lets the keyboard follow it.
     XSetInputFocus(connection, window, RevertToPointerRoot, CurrentTime);
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(connection, window, &attributes))
-        XTestFakeMotionEvent(connection, -1, attributes.x + attributes.width / 2, attributes.y + attributes.height / 2,
+    const sf::IntRect inside = place(window);
+    if (inside.width > 0)
+        XTestFakeMotionEvent(connection, -1, inside.left + inside.width / 2, inside.top + inside.height / 2,
                              CurrentTime);
     XSync(connection, False);
-    return window;
 }
 
 sf::Vector2u VirtualDisplay::size(WindowId window)
@@ -160,6 +275,40 @@ sf::Vector2u VirtualDisplay::size(WindowId window)
     if (!XGetWindowAttributes(connection, window, &attributes))
         return {0, 0};
     return {static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height)};
+}
+
+sf::IntRect VirtualDisplay::place(WindowId window)
+{
+    const sf::Vector2u extent = size(window);
+    int x = 0, y = 0;
+    Window child = 0;
+    if (extent.x == 0
+        || !XTranslateCoordinates(connection, window, DefaultRootWindow(connection), 0, 0, &x, &y, &child))
+        return {};
+    return {x, y, static_cast<int>(extent.x), static_cast<int>(extent.y)};
+}
+
+sf::IntRect VirtualDisplay::framedPlace(WindowId window)
+{
+    // The window's ancestor that is a child of the root: the frame, or the window itself.
+    Window topLevel = window;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(connection, topLevel, &root, &parent, &children, &count))
+            return {};
+        if (children)
+            XFree(children);
+        if (parent == root)
+            break;
+        topLevel = parent;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(connection, topLevel, &attributes))
+        return {};
+    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+            attributes.height + 2 * attributes.border_width};
 }
 
 sf::Image VirtualDisplay::capture(WindowId window)

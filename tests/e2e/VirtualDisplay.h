@@ -3,6 +3,7 @@
 #include "Process.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <chrono>
@@ -11,11 +12,21 @@
 
 struct _XDisplay;
 
-// A private X server (Xvfb, 1280 x 1280, 24 bits) for one test, and the test's
-// own connection to it: find a window by its title, read its size and pixels,
-// and type on the server's keyboard through the XTEST extension, as a user
-// would. Being private, its keyboard, input focus and pixels belong to this
-// test alone, also when tests run in parallel.
+// What a test's X server shows before the program starts.
+struct DesktopSetup {
+    sf::Vector2u screenSize{1280, 1280};
+    // openbox, which frames every window and hands out the focus.
+    bool windowManager = false;
+    // The height of a panel along the top of the screen, which the window
+    // manager keeps free of other windows; none if 0.
+    int topPanel = 0;
+};
+
+// A private X server (Xvfb, 24 bits) for one test, and the test's own
+// connection to it: find a window by its title, read its size, place and
+// pixels, and type on the server's keyboard through the XTEST extension, as a
+// user would. Being private, its keyboard, input focus and pixels belong to
+// this test alone, also when tests run in parallel.
 //
 //     VirtualDisplay display;
 //     environment["DISPLAY"] = display.name();
@@ -29,8 +40,8 @@ public:
     // An X window id; 0 stands for none.
     using WindowId = unsigned long;
 
-    // Starts the server and connects; throws if either fails.
-    VirtualDisplay();
+    // Starts the server, connects and sets the desktop up; throws if any fails.
+    explicit VirtualDisplay(const DesktopSetup& desktop = {});
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -38,12 +49,25 @@ public:
     // The value of DISPLAY that reaches this server, such as ":3".
     const std::string& name() const { return displayName; }
 
-    // Waits, at most `bound`, until a top-level window of this title is on
-    // screen, gives it the keyboard and returns it; 0 if none came.
+    // Opens a small window of the test's own in the screen's corner, as
+    // another program's.
+    WindowId openWindow(const std::string& title);
+
+    // Waits, at most `bound`, until a window of this title is on screen, gives
+    // it the keyboard and returns it; 0 if none came.
     WindowId waitForWindow(const std::string& title, std::chrono::milliseconds bound);
+
+    // Gives the window the keyboard, as a click on it would.
+    void focus(WindowId window);
 
     // The window's inner size in pixels; (0, 0) once it is gone.
     sf::Vector2u size(WindowId window);
+
+    // Where the window's inside lies on the screen, and where it lies with the
+    // frame that the window manager draws around it (the window alone without
+    // one). Empty once it is gone.
+    sf::IntRect place(WindowId window);
+    sf::IntRect framedPlace(WindowId window);
 
     // What the window shows now, opaque; an empty image once it is gone.
     sf::Image capture(WindowId window);
@@ -62,8 +86,12 @@ private:
     struct SharedImage;
 
     void sendKey(const std::string& key, bool pressed);
+    void startWindowManager();
+    // Waits until the window manager's work area leaves the panel out.
+    void openTopPanel(int height);
 
     std::unique_ptr<Process> server;
+    std::unique_ptr<Process> windowManager;
     std::string displayName;
     _XDisplay* connection = nullptr;
     // Frames come through shared memory: a copy through the socket takes as

@@ -23,8 +23,17 @@ T* addEntity(Game& game, T* entity)
 void press(Game& game, sf::Keyboard::Key key);
 void release(Game& game, sf::Keyboard::Key key);
 
-// A fresh game per test: a real window under the X server and the committed assets.
+// A fresh game per test: a real window under the X server and the committed
+// assets; the window is fitted to the X server's screen, or to another desktop.
 class GameTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Game> game = std::make_unique<Game>();
+    explicit GameTest(const DesktopArea& desktop = usableDesktopArea()) : game(std::make_unique<Game>(desktop)) {}
+
+    std::unique_ptr<Game> game;
 };
+
+// A screen of this size with nothing on it, where nobody draws a frame around windows.
+inline DesktopArea bareScreen(int width, int height)
+{
+    return {sf::IntRect(0, 0, width, height), sf::Vector2i(0, 0)};
+}

@@ -2,13 +2,17 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <alc.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -60,21 +64,21 @@ int displayWentAway(Display* display)
     _exit(1);
 }
 
-// A property of the root window made of 32-bit numbers, at most `count` of
-// them; empty where the window manager does not set it.
-std::vector<long> rootCardinals(Display* display, const char* name, long count)
+// A property of a window made of 32-bit numbers of the given type, at most
+// `count` of them; empty where it is not set.
+std::vector<long> numbersOf(Display* display, Window window, const char* name, Atom type, long count)
 {
     std::vector<long> values;
     const Atom property = XInternAtom(display, name, True);
-    Atom type = None;
+    Atom actualType = None;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     if (property != None
-        && XGetWindowProperty(display, DefaultRootWindow(display), property, 0, count, False, XA_CARDINAL, &type,
-                              &format, &items, &after, &data)
+        && XGetWindowProperty(display, window, property, 0, count, False, type, &actualType, &format, &items, &after,
+                              &data)
             == Success
-        && type == XA_CARDINAL && format == 32) {
+        && actualType == type && format == 32) {
         // Xlib hands 32-bit items back as longs.
         const long* numbers = reinterpret_cast<const long*>(data);
         values.assign(numbers, numbers + items);
@@ -88,9 +92,10 @@ std::vector<long> rootCardinals(Display* display, const char* name, long count)
 // one: the screen less its panels.
 std::optional<sf::IntRect> workArea(Display* display)
 {
-    const std::vector<long> current = rootCardinals(display, "_NET_CURRENT_DESKTOP", 1);
+    const Window root = DefaultRootWindow(display);
+    const std::vector<long> current = numbersOf(display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL, 1);
     const long desktop = current.empty() ? 0 : current[0];
-    const std::vector<long> areas = rootCardinals(display, "_NET_WORKAREA", 4 * (desktop + 1));
+    const std::vector<long> areas = numbersOf(display, root, "_NET_WORKAREA", XA_CARDINAL, 4 * (desktop + 1));
     if (areas.size() < static_cast<std::size_t>(4 * (desktop + 1)))
         return std::nullopt;
     const long* area = &areas[4 * desktop];
@@ -98,6 +103,69 @@ std::optional<sf::IntRect> workArea(Display* display)
         return std::nullopt;
     return sf::IntRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
                        static_cast<int>(area[3]));
+}
+
+bool windowManagerSupports(Display* display, const char* feature)
+{
+    const Atom wanted = XInternAtom(display, feature, True);
+    const std::vector<long> supported = numbersOf(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM, 1024);
+    return wanted != None
+        && std::find(supported.begin(), supported.end(), static_cast<long>(wanted)) != supported.end();
+}
+
+// The widths of the frame that the window manager draws around a window like
+// the game's, left, right, top and bottom; none without a window manager that
+// tells. The window manager is asked about a window that is never shown,
+// given the hints that SFML gives the game's: a fixed size, a title bar with
+// the window menu, and minimise and close buttons (in Motif's hints, which
+// window managers read for the decorations).
+std::vector<long> frameExtents(Display* display)
+{
+    const std::vector<long> none(4, 0);
+    if (!windowManagerSupports(display, "_NET_REQUEST_FRAME_EXTENTS"))
+        return none;
+    const Window root = DefaultRootWindow(display);
+    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1024, 960, 0, 0, 0);
+    XSizeHints size = {};
+    size.flags = PMinSize | PMaxSize;
+    size.min_width = size.max_width = 1024;
+    size.min_height = size.max_height = 960;
+    XSetWMNormalHints(display, probe, &size);
+    const Atom motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    // Functions and decorations given; move, minimise and close; border, title, menu and minimise.
+    const long motif[5] = {0x3, 0x2c, 0x3a, 0, 0};
+    XChangeProperty(display, probe, motifHints, motifHints, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(motif), 5);
+    XSelectInput(display, probe, PropertyChangeMask);
+
+    XEvent request = {};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(display, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
+    XFlush(display);
+
+    // The answer is a property set on the window; a window manager that does
+    // not give it within a second is not waited for any longer.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    std::vector<long> extents;
+    while ((extents = numbersOf(display, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4)).size() < 4) {
+        // The news of it may have come in with the last reply, and wait in
+        // Xlib's queue rather than on the connection.
+        if (!XPending(display)) {
+            const auto left
+                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+            if (left.count() <= 0 || poll(&connection, 1, static_cast<int>(left.count())) <= 0)
+                break;
+        }
+        XEvent event;
+        while (XPending(display))
+            XNextEvent(display, &event);
+    }
+    XDestroyWindow(display, probe);
+    return extents.size() == 4 ? extents : none;
 }
 
 } // namespace
@@ -178,7 +246,7 @@ bool quitRequested()
     return quitAsked;
 }
 
-sf::IntRect usableDesktopArea()
+DesktopArea usableDesktopArea()
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
@@ -186,6 +254,10 @@ sf::IntRect usableDesktopArea()
     const sf::IntRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)),
                              DisplayHeight(display, DefaultScreen(display)));
     const sf::IntRect area = workArea(display).value_or(screen);
+    const std::vector<long> frame = frameExtents(display);
     XCloseDisplay(display);
-    return area;
+    const int left = static_cast<int>(frame[0]), right = static_cast<int>(frame[1]);
+    const int top = static_cast<int>(frame[2]), bottom = static_cast<int>(frame[3]);
+    return {sf::IntRect(area.left + left, area.top + top, area.width - left - right, area.height - top - bottom),
+            sf::Vector2i(left, top)};
 }

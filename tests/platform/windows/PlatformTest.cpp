@@ -39,11 +39,15 @@ TEST(Output, StandardOutputAndErrorAreBinary)
 
 TEST(Desktop, UsableAreaLiesWithinTheScreen)
 {
-    const sf::IntRect area = usableDesktopArea();
+    const DesktopArea desktop = usableDesktopArea();
+    const sf::IntRect& area = desktop.usable;
     EXPECT_GT(area.width, 0);
     EXPECT_GT(area.height, 0);
     EXPECT_GE(area.left, 0);
     EXPECT_GE(area.top, 0);
     EXPECT_LE(area.left + area.width, GetSystemMetrics(SM_CXSCREEN));
     EXPECT_LE(area.top + area.height, GetSystemMetrics(SM_CYSCREEN));
+    // The inside starts below the title bar.
+    EXPECT_GE(desktop.insideOffset.x, 0);
+    EXPECT_GT(desktop.insideOffset.y, 0);
 }

@@ -1,0 +1,52 @@
+#include "core/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Desktop {
+    const char* name;
+    sf::IntRect usableArea;
+    sf::Vector2u size;
+    sf::Vector2i position;
+};
+
+void PrintTo(const Desktop& desktop, std::ostream* out)
+{
+    *out << desktop.name;
+}
+
+class WindowPlacementOn : public testing::TestWithParam<Desktop> {};
+
+} // namespace
+
+// The frame at full size where it fits; below that, the largest whole number
+// of 16 x 15 blocks, the frame's shape, that fits. Centred either way.
+TEST_P(WindowPlacementOn, TheFrameAtFullSizeOrTheLargestOfItsShapeThatFitsCentred)
+{
+    const WindowPlacement placement = placeWindow(GetParam().usableArea);
+
+    EXPECT_EQ(placement.size, GetParam().size);
+    EXPECT_EQ(placement.position, GetParam().position);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Desktops, WindowPlacementOn, testing::Values(
+    Desktop{"3840x2160",                   {0, 0, 3840, 2160},  {1024, 960}, {1408, 600}},
+    Desktop{"1920x1080",                   {0, 0, 1920, 1080},  {1024, 960}, {448, 60}},
+    Desktop{"1280x1280",                   {0, 0, 1280, 1280},  {1024, 960}, {128, 160}},
+    Desktop{"1024x960",                    {0, 0, 1024, 960},   {1024, 960}, {0, 0}},
+    Desktop{"1023x960",                    {0, 0, 1023, 960},   {1008, 945}, {7, 7}},
+    Desktop{"1600x900",                    {0, 0, 1600, 900},   {960, 900},  {320, 0}},
+    Desktop{"1366x768",                    {0, 0, 1366, 768},   {816, 765},  {275, 1}},
+    Desktop{"1280x720",                    {0, 0, 1280, 720},   {768, 720},  {256, 0}},
+    Desktop{"1024x768",                    {0, 0, 1024, 768},   {816, 765},  {104, 1}},
+    Desktop{"800x600",                     {0, 0, 800, 600},    {640, 600},  {80, 0}},
+    Desktop{"1366x768_with_a_top_panel",   {0, 32, 1366, 736},  {784, 735},  {291, 32}},
+    Desktop{"1280x800_with_a_left_dock",   {64, 0, 1216, 800},  {848, 795},  {248, 2}},
+    Desktop{"not_told",                    {0, 0, 0, 0},        {1024, 960}, {0, 0}}),
+    [](const testing::TestParamInfo<Desktop>& desktop) { return std::string(desktop.param.name); });
+// clang-format on

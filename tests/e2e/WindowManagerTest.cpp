@@ -1,0 +1,116 @@
+#include "GameSession.h"
+#include "Polling.h"
+#include "Screens.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+// The game under a window manager, as on a desktop: the frame the window
+// manager draws around its window, the panel it keeps room for, and the focus
+// it hands to other windows.
+
+namespace {
+
+const std::filesystem::path gameDirectory = ZEPHYRION_GAME_DIRECTORY;
+
+// The space between `inner` and the edges of `outer`: left, right, top, bottom.
+struct Gaps {
+    int left, right, top, bottom;
+};
+
+Gaps gapsBetween(const sf::IntRect& outer, const sf::IntRect& inner)
+{
+    return {inner.left - outer.left, outer.left + outer.width - (inner.left + inner.width), inner.top - outer.top,
+            outer.top + outer.height - (inner.top + inner.height)};
+}
+
+} // namespace
+
+// A laptop's screen of 1366 x 768 less a panel of 32 pixels along its top:
+// the window with its frame is the largest of the frame's shape that fits
+// below the panel, centred there, and shows the whole title.
+TEST(WindowManager, TheFramedWindowFitsBelowAPanelCentredAndShowsTheWholeFrame)
+{
+    GameSession game(gameDirectory, DesktopSetup{{1366, 768}, true, 32});
+    ASSERT_TRUE(game.waitForWindow());
+    const sf::IntRect workArea(0, 32, 1366, 736);
+    // The game moves its window into place right after it opens.
+    sf::IntRect framed;
+    const bool centred = waitUntil(
+        [&] {
+            framed = game.display.framedPlace(game.window);
+            const Gaps gaps = gapsBetween(workArea, framed);
+            return gaps.left >= 0 && gaps.top >= 0 && std::abs(gaps.left - gaps.right) <= 1
+                && std::abs(gaps.top - gaps.bottom) <= 1;
+        },
+        std::chrono::seconds(5));
+    ASSERT_TRUE(centred) << "framed at " << framed.left << ", " << framed.top << ", " << framed.width << " x "
+                         << framed.height;
+
+    const sf::IntRect inside = game.display.place(game.window);
+    const sf::Vector2i frameWidths(framed.width - inside.width, framed.height - inside.height);
+    const int blocks = inside.width / 16;
+    EXPECT_GT(frameWidths.y, 0) << "no frame drawn";
+    EXPECT_EQ(sf::Vector2i(inside.width, inside.height), sf::Vector2i(16 * blocks, 15 * blocks));
+    EXPECT_TRUE((blocks + 1) * 16 + frameWidths.x > workArea.width
+                || (blocks + 1) * 15 + frameWidths.y > workArea.height)
+        << blocks << " blocks of 16 x 15";
+
+    sf::Image titlePicture;
+    ASSERT_TRUE(titlePicture.loadFromFile((gameDirectory / "assets/16/title.png").string()));
+    EXPECT_TRUE(
+        game.waitForScreen([&](const sf::Image& frame) { return titlePictureMatch(frame, titlePicture) > 0.97; }));
+    EXPECT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
+// D held, another window takes the focus, D is let go there, where the game
+// never hears it. The game pauses and lets go of D itself; on return it stays
+// paused until P, and then the ship answers the keys as they are.
+TEST(WindowManager, SwitchingAwayPausesPlayAndLetsGoOfTheKeys)
+{
+    GameSession game(gameDirectory, DesktopSetup{{1280, 1280}, true, 0});
+    ASSERT_TRUE(game.waitForWindow());
+    game.display.tap("Return");
+    std::optional<sf::Vector2f> start;
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return (start = shipMark(frame)).has_value(); }));
+
+    game.display.press("d");
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        const std::optional<sf::Vector2f> mark = shipMark(frame);
+        return mark && mark->x >= start->x + 6;
+    })) << "D does not steer";
+    game.display.openWindow("Elsewhere");
+    ASSERT_NE(game.display.waitForWindow("Elsewhere", std::chrono::seconds(10)), 0u);
+    game.display.release("d");
+
+    // The overlay lets 75 of 255 through: the ship's red is gone under it.
+    EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) {
+        return showsText(frame, textBox::pause) && !shipMark(frame);
+    })) << "no pause";
+
+    game.display.focus(game.window);
+    // Had the return resumed the game, P would pause it again.
+    game.display.tap("p");
+    std::optional<sf::Vector2f> resumed;
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        return !showsText(frame, textBox::pause) && (resumed = shipMark(frame)).has_value();
+    })) << "P does not resume";
+    // With D still held the ship would drift right as it climbs.
+    game.display.press("w");
+    std::optional<sf::Vector2f> climbed;
+    const bool climbs = game.waitForScreen([&](const sf::Image& frame) {
+        climbed = shipMark(frame);
+        return climbed && climbed->y <= resumed->y - 60;
+    });
+    game.display.release("w");
+    ASSERT_TRUE(climbs);
+    EXPECT_NEAR(climbed->x, resumed->x, 1);
+
+    EXPECT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
