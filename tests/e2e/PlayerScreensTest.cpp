@@ -58,8 +58,8 @@ protected:
     }
 
     // How far the ship's mark may stray, in the frame's pixels: one at full
-    // size; two of a smaller window's, whose smoothing shifts the pixels that
-    // make the mark as the ship moves across them.
+    // size; two of a smaller window's, where a texel covers 3 or 4 of its
+    // pixels in turn, so the mark's pixels shift as the ship moves.
     float markTolerance() const
     {
         const float windowPixel = 1024.0f / static_cast<float>(GetParam().windowSize.x);
