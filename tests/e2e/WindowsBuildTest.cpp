@@ -32,9 +32,10 @@ std::optional<std::filesystem::path> windowsGameDirectory()
 
 // zephyrion.exe started in `workingDirectory`; Wine finds OpenAL32.dll beside it.
 GameSession startWindowsGame(const std::filesystem::path& workingDirectory,
-                             const GameSession::EnvironmentChanges& environment = {})
+                             const GameSession::EnvironmentChanges& environment = {}, const DesktopSetup& desktop = {})
 {
-    return GameSession(workingDirectory, environment, "wine", {(*windowsGameDirectory() / "zephyrion.exe").string()});
+    return GameSession(workingDirectory, environment, "wine", {(*windowsGameDirectory() / "zephyrion.exe").string()},
+                       desktop);
 }
 
 GameSession startLinuxGame(const std::filesystem::path& workingDirectory)
@@ -118,6 +119,30 @@ TEST_F(WindowsBuild, PlaysFromTheTitleToEscapeWithTheLinuxBuildsPictures)
     ASSERT_TRUE(game.quit());
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
     EXPECT_EQ(game.process.standardError().find("Unhandled"), std::string::npos) << game.process.standardError();
+}
+
+// On a laptop's screen the window opens smaller, of the frame's shape, within
+// the screen once Windows' frame is around it, and shows the whole frame: the
+// title, then the heads-up display at the top and the ship near the bottom.
+TEST_F(WindowsBuild, OnALaptopScreenTheWholeFrameShowsInASmallerWindow)
+{
+    const sf::Vector2u screen(1366, 768);
+    GameSession game = startWindowsGame(*windowsGameDirectory(), {}, DesktopSetup{screen});
+    ASSERT_TRUE(titleFrame(game));
+    const sf::Vector2u size = game.display.size(game.window);
+    EXPECT_LT(size.y, screen.y);
+    EXPECT_EQ(size.x % 16, 0u);
+    EXPECT_EQ(size.x / 16 * 15, size.y);
+    const sf::IntRect place = game.display.place(game.window);
+    EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.left + place.width <= static_cast<int>(screen.x)
+                && place.top + place.height <= static_cast<int>(screen.y))
+        << "at " << place.left << ", " << place.top;
+
+    game.display.tap("Return");
+    EXPECT_TRUE(game.waitForScreen(
+        [](const sf::Image& frame) { return shipMark(frame).has_value() && showsText(frame, textBox::esLabel); }));
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }
 
 // Without assets/ both builds say the same, byte for byte: no line break added.
