@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -37,18 +38,26 @@ double secondsSince(Stopwatch::time_point start)
     return std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
-bool isWindowsBuild(const std::filesystem::path& binary)
+// How a binary starts: a Windows build's .exe under Wine from its own folder,
+// where it finds its DLL and assets; a Linux build as it is, from here.
+struct CommandLine {
+    std::string command;
+    std::vector<std::string> arguments;
+    std::filesystem::path workingDirectory;
+};
+
+CommandLine commandLineFor(const std::filesystem::path& binary)
 {
-    return binary.extension() == ".exe";
+    if (binary.extension() == ".exe")
+        return {"wine", {binary.string()}, binary.parent_path()};
+    return {binary.string(), {}, std::filesystem::current_path()};
 }
 
 // The game on `display`, started at `start`; its window once it shows a frame.
 struct Launch {
-    Launch(VirtualDisplay& display, const std::filesystem::path& binary)
-        : start(Stopwatch::now()),
-          game(isWindowsBuild(binary) ? "wine" : binary.string(),
-               isWindowsBuild(binary) ? std::vector<std::string>{binary.string()} : std::vector<std::string>{},
-               isWindowsBuild(binary) ? binary.parent_path() : std::filesystem::current_path(), environmentFor(display))
+    Launch(VirtualDisplay& display, const std::filesystem::path& binary) : Launch(display, commandLineFor(binary)) {}
+    Launch(VirtualDisplay& display, const CommandLine& line)
+        : start(Stopwatch::now()), game(line.command, line.arguments, line.workingDirectory, environmentFor(display))
     {
         window = display.waitForWindow("Zephyrion", windowBound);
         if (!window)
