@@ -193,11 +193,14 @@ void prepareProcess()
 
 bool displayAvailable()
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (display) {
-        XCloseDisplay(display);
+    // The connection stays open until the process ends. An X server whose last
+    // client leaves resets itself, refusing connections meanwhile, or ends
+    // (Xvfb -terminate); where the game is its only client, as under xinit or
+    // xvfb-run, closing this one would leave SFML's own to meet that, and SFML
+    // aborts when it cannot connect.
+    static Display* const display = XOpenDisplay(nullptr);
+    if (display)
         return true;
-    }
     const char* name = std::getenv("DISPLAY");
     if (name && *name)
         std::fprintf(stderr, "Zephyrion: cannot open the X display \"%s\" named by DISPLAY.\n", name);

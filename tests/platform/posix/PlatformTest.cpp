@@ -1,12 +1,18 @@
 #include "platform/Platform.h"
+#include "Polling.h"
+#include "Process.h"
 
 #include <gtest/gtest.h>
 
+// After GoogleTest, which names a type None, Xlib's macro.
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -61,6 +67,34 @@ TEST(ClosedOutput, AWriteFailsQuietly)
             close(ends[0]);
             const bool failed = write(ends[1], "boom", 4) < 0 && errno == EPIPE;
             std::exit(failed ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// Where the game is the X server's only client, the check that a display is
+// there must not close the server's last connection before SFML opens its
+// own: the server would reset, or end as this one is told to, and SFML
+// aborts when it cannot connect.
+TEST(Display, TheCheckLeavesTheServerUpForTheWindow)
+{
+    Process server("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-terminate"}, "/",
+                   Process::inheritedEnvironment());
+    std::string number;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            number = server.standardOutput();
+            return number.find('\n') != std::string::npos;
+        },
+        std::chrono::seconds(20)))
+        << server.standardError();
+    const std::string name = ":" + number.substr(0, number.find('\n'));
+    EXPECT_EXIT(
+        {
+            setenv("DISPLAY", name.c_str(), 1);
+            if (!displayAvailable())
+                std::exit(1);
+            Display* const window = XOpenDisplay(nullptr);
+            std::exit(window ? 0 : 2);
         },
         testing::ExitedWithCode(0), "");
 }
