@@ -14,6 +14,7 @@
 #include "BinaryRun.h"
 #include "FrameReport.h"
 #include "LevelRun.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -49,6 +50,10 @@ std::optional<DesktopArea> desktopOfSize(const std::string& size)
 
 int playLevel(const std::optional<DesktopArea>& desktop)
 {
+    // As the game does, first: it also keeps the X server from resetting when
+    // the level run's first connection closes, as xvfb-run's would.
+    if (!displayAvailable())
+        return 1;
     LevelRun run;
     if (desktop)
         run.desktop = *desktop;
