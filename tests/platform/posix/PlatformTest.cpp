@@ -94,7 +94,10 @@ TEST(Display, TheCheckLeavesTheServerUpForTheWindow)
             if (!displayAvailable())
                 std::exit(1);
             Display* const window = XOpenDisplay(nullptr);
-            std::exit(window ? 0 : 2);
+            if (!window)
+                std::exit(2);
+            XCloseDisplay(window);
+            std::exit(0);
         },
         testing::ExitedWithCode(0), "");
 }
