@@ -6,7 +6,7 @@
 
 // What the game needs from the operating system, said once for every system:
 // the build compiles the one implementation of the system it builds for
-// (posix/ for Linux and other X11 desktops, windows/ for Windows). main calls
+// (posix/ for Linux on an X11 desktop, windows/ for Windows). main calls
 // these before the Game exists, for what a desktop does to a program that SFML
 // meets badly: no display (SFML aborts), no sound device (every sound call
 // fails and says so on standard error, without end), the display going away

@@ -3,66 +3,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <alc.h>
-#include <fcntl.h>
-#include <malloc.h>
 #include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
 namespace {
-
-// Set on whichever thread the signal lands, read by the main thread's loop.
-std::atomic<bool> quitAsked{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
-
-void noteQuit(int)
-{
-    quitAsked = true;
-}
-
-// OpenAL reads its choice of output once per process, when it is first used,
-// so the default device is tried in a child process: this one can still choose.
-bool soundDeviceOpens()
-{
-    const pid_t child = fork();
-    if (child < 0)
-        return true;
-    if (child == 0) {
-        // ALSA and OpenAL explain a missing device at length; one line of ours is enough.
-        const int quiet = open("/dev/null", O_WRONLY);
-        if (quiet >= 0)
-            dup2(quiet, STDERR_FILENO);
-        ALCdevice* device = alcOpenDevice(nullptr);
-        if (device)
-            alcCloseDevice(device);
-        _exit(device ? 0 : 1);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child)
-        return true;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Xlib's own handler calls exit(), whose teardown unloads OpenAL while SFML's
-// music thread is still streaming into it, and that aborts with a core dump.
-// _exit runs no teardown at all, so nothing is left to race: the threads end
-// with the process, and standard output, written as it comes, holds no more.
-int displayWentAway(Display* display)
-{
-    std::fprintf(stderr, "Zephyrion: the X display \"%s\" went away; quitting.\n", DisplayString(display));
-    _exit(1);
-}
 
 // A property of a window made of 32-bit numbers of the given type, at most
 // `count` of them; empty where it is not set.
@@ -169,85 +117,6 @@ std::vector<long> frameExtents(Display* display)
 }
 
 } // namespace
-
-void prepareProcess()
-{
-    // Objects, shots and vertex arrays are made and freed every frame, and each
-    // picture load decodes into a buffer of its own. Left to itself, glibc's
-    // allocator hands the heap's top back to the system after such frees and
-    // faults it in again as soon as the heap grows. The top keeps up to 64 MiB
-    // free and grows 16 MiB at a time; either setting stops glibc raising its
-    // mmap threshold by itself, so buffers below 32 MiB stay on the reused heap
-    // instead of being mapped, faulted in and unmapped on every load.
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    mallopt(M_TOP_PAD, 16 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-
-    // The game's words carry no line break ("boom", the load failures), so
-    // line buffering would hold them as well: each write goes out at once.
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
-    // A reader of the output that goes away (`zephyrion | head -c 5`) is no
-    // reason to end the game: the writes fail quietly and play goes on.
-    std::signal(SIGPIPE, SIG_IGN);
-}
-
-bool displayAvailable()
-{
-    // The connection stays open until the process ends. An X server whose last
-    // client leaves resets itself, refusing connections meanwhile, or ends
-    // (Xvfb -terminate); where the game is its only client, as under xinit or
-    // xvfb-run, closing this one would leave SFML's own to meet that, and SFML
-    // aborts when it cannot connect.
-    static Display* const display = XOpenDisplay(nullptr);
-    if (display)
-        return true;
-    const char* name = std::getenv("DISPLAY");
-    if (name && *name)
-        std::fprintf(stderr, "Zephyrion: cannot open the X display \"%s\" named by DISPLAY.\n", name);
-    else
-        std::fprintf(stderr, "Zephyrion: no X display to open: DISPLAY is not set.\n");
-    return false;
-}
-
-void chooseSilentOutputWithoutSoundDevice()
-{
-    if (soundDeviceOpens())
-        return;
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    std::fprintf(stderr, "Zephyrion: no sound device could be opened; playing without sound.\n");
-}
-
-void endWhenTheDisplayGoesAway()
-{
-    XSetIOErrorHandler(displayWentAway);
-}
-
-// SIGTERM (a session ending), SIGINT (Ctrl+C in the starting terminal) and
-// SIGHUP (the terminal gone). Back to the default after the first one: a
-// second signal of the kind, while the game is still quitting, ends it at once.
-void quitOnRequests()
-{
-    struct sigaction action = {};
-    action.sa_handler = noteQuit;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        struct sigaction inherited = {};
-        sigaction(signal, nullptr, &inherited);
-        if (inherited.sa_handler != SIG_IGN)
-            sigaction(signal, &action, nullptr);
-    }
-}
-
-// An X session that ends sends its programs SIGTERM or SIGHUP.
-void quitWhenTheSessionEnds(sf::WindowHandle)
-{
-}
-
-bool quitRequested()
-{
-    return quitAsked;
-}
 
 DesktopArea usableDesktopArea()
 {
