@@ -25,8 +25,8 @@ constexpr auto timeBetweenCaptures = std::chrono::milliseconds(4);
 
 bool drawn(const sf::Image& frame)
 {
-    const sf::Uint8* pixel = frame.getPixelsPtr();
-    const sf::Uint8* end = pixel + 4u * frame.getSize().x * frame.getSize().y;
+    const std::uint8_t* pixel = frame.getPixelsPtr();
+    const std::uint8_t* end = pixel + 4u * frame.getSize().x * frame.getSize().y;
     for (; pixel != end; pixel += 4)
         if (pixel[0] || pixel[1] || pixel[2])
             return true;

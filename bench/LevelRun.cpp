@@ -2,8 +2,8 @@
 
 #include "Pilot.h"
 
-#include "KeyEvent.h"
 #include "core/Game.h"
+#include "sfml/Sfml.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -92,7 +92,7 @@ void LevelRun::play()
     for (int iteration = 0;; ++iteration) {
         std::vector<sf::Event> keys;
         if (game.titleScreen && iteration >= titleIterations && Stopwatch::now() - runStart >= std::chrono::seconds(1))
-            keys.push_back(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Enter));
+            keys.push_back(makeEvent(WindowEventKind::KeyPressed, sf::Keyboard::Key::Enter));
         else if (!game.titleScreen)
             keys = pilot.nextKeys(game);
 

@@ -1,11 +1,11 @@
 #include "Pilot.h"
 
-#include "KeyEvent.h"
 #include "enemies/BossAries.h"
 #include "enemies/EnemyKind.h"
 #include "entities/DynamicEntity.h"
 #include "entities/Player.h"
 #include "entities/Tags.h"
+#include "sfml/Sfml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,16 +227,18 @@ std::vector<sf::Event> Pilot::holdKeys(sf::Vector2i direction)
         int sign;
         sf::Keyboard::Key key;
     };
-    const Binding bindings[]
-        = {{0, -1, sf::Keyboard::A}, {0, 1, sf::Keyboard::D}, {1, -1, sf::Keyboard::W}, {1, 1, sf::Keyboard::S}};
+    const Binding bindings[] = {{0, -1, sf::Keyboard::Key::A},
+                                {0, 1, sf::Keyboard::Key::D},
+                                {1, -1, sf::Keyboard::Key::W},
+                                {1, 1, sf::Keyboard::Key::S}};
     std::vector<sf::Event> events;
     for (const Binding& binding : bindings) {
         const int was = binding.axis == 0 ? heldDirection.x : heldDirection.y;
         const int now = binding.axis == 0 ? direction.x : direction.y;
         if (was != binding.sign && now == binding.sign)
-            events.push_back(keyEvent(sf::Event::KeyPressed, binding.key));
+            events.push_back(makeEvent(WindowEventKind::KeyPressed, binding.key));
         if (was == binding.sign && now != binding.sign)
-            events.push_back(keyEvent(sf::Event::KeyReleased, binding.key));
+            events.push_back(makeEvent(WindowEventKind::KeyReleased, binding.key));
     }
     heldDirection = direction;
     return events;
@@ -278,8 +280,8 @@ std::vector<sf::Event> Pilot::nextKeys(const Game& game)
     iteration += 1;
     const bool spareTheBoss = boss && boss->hp < bossHitPointsToSpare;
     if (iteration % framesBetweenShots == 0 && !spareTheBoss)
-        events.push_back(keyEvent(sf::Event::KeyPressed, sf::Keyboard::K));
+        events.push_back(makeEvent(WindowEventKind::KeyPressed, sf::Keyboard::Key::K));
     if (bestOutcome.firstContact <= shieldWarning && game.energy > 0)
-        events.push_back(keyEvent(sf::Event::KeyPressed, sf::Keyboard::L));
+        events.push_back(makeEvent(WindowEventKind::KeyPressed, sf::Keyboard::Key::L));
     return events;
 }

@@ -45,7 +45,7 @@ std::optional<DesktopArea> desktopOfSize(const std::string& size)
     char end = 0;
     if (std::sscanf(size.c_str(), "%dx%d%c", &width, &height, &end) != 2 || width <= 0 || height <= 0)
         return std::nullopt;
-    return DesktopArea{sf::IntRect(0, 0, width, height), sf::Vector2i(0, 0)};
+    return DesktopArea{sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(width, height)), sf::Vector2i(0, 0)};
 }
 
 int playLevel(const std::optional<DesktopArea>& desktop)

@@ -1,5 +1,6 @@
 #include "core/Game.h"
 #include "core/WindowPlacement.h"
+#include "sfml/Sfml.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,18 +12,17 @@ namespace {
 void setUpText(sf::Text& text, const sf::Font* font, const std::string* string, unsigned int characterSize, float x,
                float y)
 {
-    if (font)
-        text.setFont(*font);
     text.setFillColor(sf::Color::White);
+    showInFont(text, font);
     if (string)
         text.setString(*string);
     text.setCharacterSize(characterSize);
-    text.setPosition(x, y);
+    text.setPosition(sf::Vector2f(x, y));
 }
 
 void loadPicture(sf::Texture& texture, const char* path, const char* failureMessage)
 {
-    if (!texture.loadFromFile(path, sf::IntRect()))
+    if (!texture.loadFromFile(path))
         std::printf("%s", failureMessage);
 }
 
@@ -35,13 +35,13 @@ std::vector<sf::IntRect> visibleCells(const sf::Image& picture, int size)
     std::vector<sf::IntRect> cells;
     for (int top = 0; top < height; top += size) {
         for (int left = 0; left < width; left += size) {
-            const sf::IntRect cell(left, top, std::min(size, width - left), std::min(size, height - top));
+            const int cellWidth = std::min(size, width - left), cellHeight = std::min(size, height - top);
             bool shows = false;
-            for (int y = cell.top; y < cell.top + cell.height && !shows; ++y)
-                for (int x = cell.left; x < cell.left + cell.width && !shows; ++x)
-                    shows = picture.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a != 0;
+            for (int y = top; y < top + cellHeight && !shows; ++y)
+                for (int x = left; x < left + cellWidth && !shows; ++x)
+                    shows = pixelAt(picture, static_cast<unsigned>(x), static_cast<unsigned>(y)).a != 0;
             if (shows)
-                cells.push_back(cell);
+                cells.emplace_back(sf::Vector2i(left, top), sf::Vector2i(cellWidth, cellHeight));
         }
     }
     return cells;
@@ -49,13 +49,13 @@ std::vector<sf::IntRect> visibleCells(const sf::Image& picture, int size)
 
 void setUpSprite(sf::Sprite& sprite, const sf::Texture& texture, float scale, float x, float y)
 {
-    sprite = sf::Sprite();
+    sprite = spriteWithoutPicture();
     // A picture that did not load stays unbound: bound, its empty texture
     // would be drawn as a white block (the gauge's cells).
     if (texture.getSize().x > 0)
-        sprite.setTexture(texture, false);
-    sprite.setScale(scale, scale);
-    sprite.setPosition(x, y);
+        showPicture(sprite, texture);
+    sprite.setScale(sf::Vector2f(scale, scale));
+    sprite.setPosition(sf::Vector2f(x, y));
 }
 
 } // namespace
@@ -63,8 +63,7 @@ void setUpSprite(sf::Sprite& sprite, const sf::Texture& texture, float scale, fl
 void Game::loadAssets()
 {
     const WindowPlacement placement = placeWindow(desktop.usable);
-    window.create(sf::VideoMode(placement.size.x, placement.size.y, 32), "Zephyrion", sf::Style::Close,
-                  sf::ContextSettings());
+    openWindow(window, placement.size, "Zephyrion");
     // SFML centres a new window on the whole screen, panels and all, and on
     // X11 by the screen's width on both axes.
     window.setPosition(placement.position - desktop.insideOffset);
@@ -73,13 +72,13 @@ void Game::loadAssets()
     // picture's texel meets the next; a 128th of a pixel further on, none
     // comes nearer to one than that, whatever whole number of 16 x 15 blocks
     // the window is.
-    sf::View frame(sf::FloatRect(0, 0, static_cast<float>(frameSize.x), static_cast<float>(frameSize.y)));
+    sf::View frame(sf::FloatRect(sf::Vector2f(0, 0), sf::Vector2f(frameSize)));
     if (placement.size != frameSize)
-        frame.move(1.0f / 128, 1.0f / 128);
+        frame.move(sf::Vector2f(1.0f / 128, 1.0f / 128));
     window.setView(frame);
     window.setFramerateLimit(60);
 
-    const bool fontLoaded = font.loadFromFile("assets/16/nes.otf");
+    const bool fontLoaded = openFont(font, "assets/16/nes.otf");
     if (!fontLoaded)
         std::printf("cannot load font");
     const sf::Font* textFont = fontLoaded ? &font : nullptr;
@@ -114,33 +113,24 @@ void Game::loadAssets()
     bg2VisibleCells = visibleCells(bg2Texture.copyToImage(), 4);
 
     pauseOverlay.setSize(sf::Vector2f(1024, 960));
-    pauseOverlay.setPosition(0, 0);
+    pauseOverlay.setPosition(sf::Vector2f(0, 0));
     pauseOverlay.setFillColor(sf::Color(0, 0, 0, 180));
 
     // Audio load results are not checked: a missing file only leaves its cue silent.
-    introMusic.openFromFile("assets/music/Intro.ogg");
-    levelMusic.openFromFile("assets/music/Level1.ogg");
-    bossMusic.openFromFile("assets/music/BossAries.ogg");
+    (void)introMusic.openFromFile("assets/music/Intro.ogg");
+    (void)levelMusic.openFromFile("assets/music/Level1.ogg");
+    (void)bossMusic.openFromFile("assets/music/BossAries.ogg");
     introMusic.play();
-    levelMusic.setLoop(true);
-    bossMusic.setLoop(true);
+    setLooping(levelMusic, true);
+    setLooping(bossMusic, true);
 
-    shootBuffer.loadFromFile("assets/sounds/shoot.wav");
-    deathBuffer.loadFromFile("assets/sounds/death.wav");
-    enemyBoomBuffer.loadFromFile("assets/sounds/enemyboom.wav");
-    hitBossBuffer.loadFromFile("assets/sounds/hitboss.wav");
-    startBuffer.loadFromFile("assets/music/Start.ogg");
-    powerUpBuffer.loadFromFile("assets/sounds/powerUp.ogg");
-    energyChargeBuffer.loadFromFile("assets/sounds/energyCharge.ogg");
-    energyShieldBuffer.loadFromFile("assets/sounds/energyShield.ogg");
-    energyBulletBuffer.loadFromFile("assets/sounds/energyBullet.ogg");
-    shootSound.setBuffer(shootBuffer);
-    deathSound.setBuffer(deathBuffer);
-    enemyBoomSound.setBuffer(enemyBoomBuffer);
-    hitBossSound.setBuffer(hitBossBuffer);
-    startSound.setBuffer(startBuffer);
-    powerUpSound.setBuffer(powerUpBuffer);
-    energyChargeSound.setBuffer(energyChargeBuffer);
-    energyShieldSound.setBuffer(energyShieldBuffer);
-    energyBulletSound.setBuffer(energyBulletBuffer);
+    (void)shootBuffer.loadFromFile("assets/sounds/shoot.wav");
+    (void)deathBuffer.loadFromFile("assets/sounds/death.wav");
+    (void)enemyBoomBuffer.loadFromFile("assets/sounds/enemyboom.wav");
+    (void)hitBossBuffer.loadFromFile("assets/sounds/hitboss.wav");
+    (void)startBuffer.loadFromFile("assets/music/Start.ogg");
+    (void)powerUpBuffer.loadFromFile("assets/sounds/powerUp.ogg");
+    (void)energyChargeBuffer.loadFromFile("assets/sounds/energyCharge.ogg");
+    (void)energyShieldBuffer.loadFromFile("assets/sounds/energyShield.ogg");
+    (void)energyBulletBuffer.loadFromFile("assets/sounds/energyBullet.ogg");
 }

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "entities/Player.h"
 #include "platform/Platform.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
@@ -59,46 +60,46 @@ public:
     int cannonSlot = 0;
     bool cannonFromLeft = true;
     sf::Font font;
-    sf::Text frameCountText;
+    sf::Text frameCountText = textWithoutFont();
     std::string frameCountPrefix = "F: ";
-    sf::Text pressStartText;
+    sf::Text pressStartText = textWithoutFont();
     std::string pressStartString = "Press Start";
-    sf::Text levelText;
+    sf::Text levelText = textWithoutFont();
     std::string levelString = "Level 1";
-    sf::Text creditText;
+    sf::Text creditText = textWithoutFont();
     std::string creditString = "(c) 2026 Zephyrion";
-    sf::Text hiScoreText;
+    sf::Text hiScoreText = textWithoutFont();
     std::string hiScoreString = "Hi 100000";
-    sf::Text livesText;
-    sf::Text esLabelText;
+    sf::Text livesText = textWithoutFont();
+    sf::Text esLabelText = textWithoutFont();
     std::string esLabelString = "ES";
-    sf::Text scoreText;
-    sf::Text gameOverText;
+    sf::Text scoreText = textWithoutFont();
+    sf::Text gameOverText = textWithoutFont();
     std::string gameOverString = "Game Over";
-    sf::Text congratsText;
+    sf::Text congratsText = textWithoutFont();
     std::string congratsString = "Congratulations! Thanks for play this alpha";
-    sf::Text pauseText;
+    sf::Text pauseText = textWithoutFont();
     std::string pauseString = "PAUSE";
     int displayedScore = 0;
-    sf::Sprite bg1Sprite;
-    sf::Sprite bg1SpriteNext;
+    sf::Sprite bg1Sprite = spriteWithoutPicture();
+    sf::Sprite bg1SpriteNext = spriteWithoutPicture();
     sf::Texture bg1Texture;
-    sf::Sprite bg2Sprite;
-    sf::Sprite bg2SpriteNext;
+    sf::Sprite bg2Sprite = spriteWithoutPicture();
+    sf::Sprite bg2SpriteNext = spriteWithoutPicture();
     sf::Texture bg2Texture;
     // The cells of the top layer's picture that hold a pixel that shows; the
     // rest is wholly transparent (Render.cpp draws the layer by these).
     std::vector<sf::IntRect> bg2VisibleCells;
-    sf::Sprite titleSprite;
+    sf::Sprite titleSprite = spriteWithoutPicture();
     sf::Texture titleTexture;
-    sf::Sprite lifeIcon;
+    sf::Sprite lifeIcon = spriteWithoutPicture();
     sf::Texture lifeIconTexture;
-    sf::Sprite energyGauge;
+    sf::Sprite energyGauge = spriteWithoutPicture();
     sf::Texture energyGaugeTexture;
-    sf::IntRect gaugeCell0{0, 0, 0, 0};
-    sf::IntRect gaugeCell1{0, 0, 5, 3};
-    sf::IntRect gaugeCell2{0, 0, 10, 3};
-    sf::IntRect gaugeCell3{0, 0, 15, 3};
+    sf::IntRect gaugeCell0{{0, 0}, {0, 0}};
+    sf::IntRect gaugeCell1{{0, 0}, {5, 3}};
+    sf::IntRect gaugeCell2{{0, 0}, {10, 3}};
+    sf::IntRect gaugeCell3{{0, 0}, {15, 3}};
     sf::RectangleShape pauseOverlay{sf::Vector2f(0, 0)};
     // The desktop the window was fitted to, when it opened.
     DesktopArea desktop;
@@ -114,15 +115,15 @@ public:
     sf::SoundBuffer energyChargeBuffer;
     sf::SoundBuffer energyShieldBuffer;
     sf::SoundBuffer energyBulletBuffer;
-    sf::Sound shootSound;
-    sf::Sound deathSound;
-    sf::Sound enemyBoomSound;
-    sf::Sound hitBossSound;
-    sf::Sound startSound;
-    sf::Sound powerUpSound;
-    sf::Sound energyChargeSound;
-    sf::Sound energyShieldSound;
-    sf::Sound energyBulletSound;
+    sf::Sound shootSound{shootBuffer};
+    sf::Sound deathSound{deathBuffer};
+    sf::Sound enemyBoomSound{enemyBoomBuffer};
+    sf::Sound hitBossSound{hitBossBuffer};
+    sf::Sound startSound{startBuffer};
+    sf::Sound powerUpSound{powerUpBuffer};
+    sf::Sound energyChargeSound{energyChargeBuffer};
+    sf::Sound energyShieldSound{energyShieldBuffer};
+    sf::Sound energyBulletSound{energyBulletBuffer};
 
     // The window fits the desktop's usable area; a test or the benchmark can
     // open it as it would open on another desktop.

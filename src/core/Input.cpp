@@ -2,6 +2,7 @@
 
 #include "entities/Player.h"
 #include "platform/Platform.h"
+#include "sfml/Sfml.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ bool levelRunOnScreen(const Game& game)
 void setMoveFlag(Player& player, sf::Keyboard::Key key, bool held)
 {
     switch (key) {
-    case sf::Keyboard::A: player.moveLeft = held; break;
-    case sf::Keyboard::D: player.moveRight = held; break;
-    case sf::Keyboard::W: player.moveUp = held; break;
-    case sf::Keyboard::S: player.moveDown = held; break;
+    case sf::Keyboard::Key::A: player.moveLeft = held; break;
+    case sf::Keyboard::Key::D: player.moveRight = held; break;
+    case sf::Keyboard::Key::W: player.moveUp = held; break;
+    case sf::Keyboard::Key::S: player.moveDown = held; break;
     default: break;
     }
 }
@@ -28,9 +29,8 @@ void setMoveFlag(Player& player, sf::Keyboard::Key key, bool held)
 
 void Game::handleEvents()
 {
-    sf::Event event;
-    while (window.pollEvent(event))
-        handleEvent(event);
+    while (const std::optional<sf::Event> event = nextEvent(window))
+        handleEvent(*event);
     // A session's request to quit counts as the close button.
     if (quitRequested())
         running = false;
@@ -38,12 +38,13 @@ void Game::handleEvents()
 
 void Game::handleEvent(const sf::Event& event)
 {
-    if (event.type == sf::Event::Closed) {
+    const WindowEvent what = describe(event);
+    if (what.kind == WindowEventKind::Closed) {
         running = false;
         return;
     }
-    if (event.type == sf::Event::KeyReleased) {
-        setMoveFlag(*player, event.key.code, false);
+    if (what.kind == WindowEventKind::KeyReleased) {
+        setMoveFlag(*player, what.key, false);
         return;
     }
     // Keys released while another window has the focus never reach the game:
@@ -51,31 +52,32 @@ void Game::handleEvent(const sf::Event& event)
     // stops it, so that nothing shoots the ship down meanwhile, and waits for P
     // on return. It comes without the start cue, which answers a key: the
     // player has just turned to something else.
-    if (event.type == sf::Event::LostFocus) {
-        for (sf::Keyboard::Key key : {sf::Keyboard::A, sf::Keyboard::D, sf::Keyboard::W, sf::Keyboard::S})
+    if (what.kind == WindowEventKind::LostFocus) {
+        for (sf::Keyboard::Key key :
+             {sf::Keyboard::Key::A, sf::Keyboard::Key::D, sf::Keyboard::Key::W, sf::Keyboard::Key::S})
             setMoveFlag(*player, key, false);
         if (levelRunOnScreen(*this))
             paused = true;
         return;
     }
-    if (event.type != sf::Event::KeyPressed)
+    if (what.kind != WindowEventKind::KeyPressed)
         return;
 
-    switch (event.key.code) {
-    case sf::Keyboard::Escape: running = false; break;
-    case sf::Keyboard::A:
-    case sf::Keyboard::D:
-    case sf::Keyboard::W:
-    case sf::Keyboard::S: setMoveFlag(*player, event.key.code, true); break;
-    case sf::Keyboard::K:
+    switch (what.key) {
+    case sf::Keyboard::Key::Escape: running = false; break;
+    case sf::Keyboard::Key::A:
+    case sf::Keyboard::Key::D:
+    case sf::Keyboard::Key::W:
+    case sf::Keyboard::Key::S: setMoveFlag(*player, what.key, true); break;
+    case sf::Keyboard::Key::K:
         if (!paused && !bossDefeated)
             fire();
         break;
-    case sf::Keyboard::L:
+    case sf::Keyboard::Key::L:
         if (!paused && shieldClock.getElapsedTime().asSeconds() > 2)
             raiseShield();
         break;
-    case sf::Keyboard::Enter:
+    case sf::Keyboard::Key::Enter:
         if (gameOver)
             leaveGameOver();
         else if (titleScreen)
@@ -83,11 +85,11 @@ void Game::handleEvent(const sf::Event& event)
         else if (bossDefeated)
             leaveCongratulations();
         break;
-    case sf::Keyboard::F1:
+    case sf::Keyboard::Key::F1:
         drawSprites = !drawSprites;
         debugOverlay = !debugOverlay;
         break;
-    case sf::Keyboard::P:
+    case sf::Keyboard::Key::P:
         if (levelRunOnScreen(*this)) {
             paused = !paused;
             if (!levelIntro)

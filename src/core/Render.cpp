@@ -2,6 +2,7 @@
 
 #include "entities/DynamicEntity.h"
 #include "entities/Player.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/Graphics/VertexArray.hpp>
 
@@ -15,7 +16,7 @@ namespace {
 bool outsideView(const sf::Drawable& drawable, const sf::FloatRect& visible)
 {
     const auto* sprite = dynamic_cast<const sf::Sprite*>(&drawable);
-    return sprite && !sprite->getGlobalBounds().intersects(visible);
+    return sprite && !intersects(sprite->getGlobalBounds(), visible);
 }
 
 // On whole pixels, every pixel centre of the window lies strictly inside a
@@ -35,24 +36,25 @@ bool onWholePixels(const sf::Sprite& sprite)
 void drawCells(sf::RenderTarget& target, const sf::Sprite& sprite, const std::vector<sf::IntRect>& cells,
                const sf::FloatRect& visible)
 {
-    if (!sprite.getTexture() || !onWholePixels(sprite)) {
+    const sf::Texture* picture = pictureOf(sprite);
+    if (!picture || !onWholePixels(sprite)) {
         target.draw(sprite);
         return;
     }
     const sf::Transform& transform = sprite.getTransform();
-    sf::VertexArray pieces(sf::Triangles);
+    sf::VertexArray pieces(sf::PrimitiveType::Triangles);
     for (const sf::IntRect& cell : cells) {
         const sf::FloatRect area(cell);
-        if (!transform.transformRect(area).intersects(visible))
+        if (!intersects(transform.transformRect(area), visible))
             continue;
-        const float left = area.left, top = area.top, right = left + area.width, bottom = top + area.height;
+        const float left = ::left(area), top = ::top(area), right = left + width(area), bottom = top + height(area);
         // The picture is shown whole, so a point of the sprite is also its texture coordinate.
         for (const sf::Vector2f corner :
              {sf::Vector2f(left, top), sf::Vector2f(right, top), sf::Vector2f(left, bottom), sf::Vector2f(left, bottom),
               sf::Vector2f(right, top), sf::Vector2f(right, bottom)})
-            pieces.append(sf::Vertex(transform.transformPoint(corner), sprite.getColor(), corner));
+            pieces.append(sf::Vertex{transform.transformPoint(corner), sprite.getColor(), corner});
     }
-    target.draw(pieces, sf::RenderStates(sprite.getTexture()));
+    target.draw(pieces, sf::RenderStates(picture));
 }
 
 } // namespace

@@ -129,9 +129,9 @@ void Game::resetBackground()
 {
     if (frameCount < 0 || !levelIntro)
         return;
-    bg1Sprite.setPosition(0, 0);
-    bg2Sprite.setPosition(0, 0);
-    bg1SpriteNext.setPosition(0, -960);
-    bg2SpriteNext.setPosition(0, -960);
+    bg1Sprite.setPosition(sf::Vector2f(0, 0));
+    bg2Sprite.setPosition(sf::Vector2f(0, 0));
+    bg1SpriteNext.setPosition(sf::Vector2f(0, -960));
+    bg2SpriteNext.setPosition(sf::Vector2f(0, -960));
     levelIntro = false;
 }

@@ -28,7 +28,7 @@ void wrap(sf::Sprite& copy)
     // Equality, not "past": only a copy that starts its run at 0 or -960 lands
     // on 960, and the level intro puts every copy back there before play.
     if (copy.getPosition().y == 960)
-        copy.setPosition(0, -960);
+        copy.setPosition(sf::Vector2f(0, -960));
 }
 
 } // namespace
@@ -50,10 +50,10 @@ void Game::updateWorld()
     const ScrollSpeed* speed = scrollSpeeds;
     while (frameCount >= speed->belowFrame)
         ++speed;
-    bg1Sprite.move(0, speed->layer1);
-    bg1SpriteNext.move(0, speed->layer1);
-    bg2Sprite.move(0, speed->layer2);
-    bg2SpriteNext.move(0, speed->layer2);
+    bg1Sprite.move(sf::Vector2f(0, speed->layer1));
+    bg1SpriteNext.move(sf::Vector2f(0, speed->layer1));
+    bg2Sprite.move(sf::Vector2f(0, speed->layer2));
+    bg2SpriteNext.move(sf::Vector2f(0, speed->layer2));
 
     for (sf::Sprite* copy : {&bg1Sprite, &bg1SpriteNext, &bg2Sprite, &bg2SpriteNext})
         wrap(*copy);

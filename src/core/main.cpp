@@ -1,6 +1,7 @@
 #include "core/Game.h"
 #include "core/OnceEachReport.h"
 #include "platform/Platform.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/System/Err.hpp>
 
@@ -19,9 +20,9 @@ int main()
     std::streambuf* const libraryErrorTarget = sf::err().rdbuf(&libraryErrors);
 
     Game* game = new Game();
-    const bool windowOpened = game->window.isOpen() && game->window.getSystemHandle();
+    const bool windowOpened = game->window.isOpen() && nativeHandle(game->window);
     if (windowOpened) {
-        quitWhenTheSessionEnds(game->window.getSystemHandle());
+        quitWhenTheSessionEnds(nativeHandle(game->window));
         game->run();
     } else {
         std::fprintf(stderr, "Zephyrion: the game's window could not be opened.\n");

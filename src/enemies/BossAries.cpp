@@ -10,7 +10,7 @@ BossAries::BossAries() : stats(enemyStats(EnemyRow::BossAries))
     x = stats.x;
     tag = Tags::boss;
     loadTexture();
-    sprite.scale(stats.scale, stats.scale);
+    sprite.scale(sf::Vector2f(stats.scale, stats.scale));
 }
 
 void BossAries::loadTexture()
@@ -25,11 +25,11 @@ void BossAries::update()
     // is counted on the next one.
     if (!followRoute(*this, waypoints, waypointIndex))
         return;
-    sprite.setPosition(x, y);
-    greenCircle.setPosition(x + 10, y);
+    sprite.setPosition(sf::Vector2f(x, y));
+    greenCircle.setPosition(sf::Vector2f(x + 10, y));
     // Placed before the picture step, so the circle follows a switch one frame late.
-    hitbox.setPosition(x + 10, y + hitboxOffsetY);
-    redCircle.setPosition(x + 95, y + 160);
+    hitbox.setPosition(sf::Vector2f(x + 10, y + hitboxOffsetY));
+    redCircle.setPosition(sf::Vector2f(x + 95, y + 160));
     if (!animationStepDue(bossFrameTime))
         return;
     if (sprite.getTextureRect() == bossFrame0) {

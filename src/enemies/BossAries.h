@@ -12,8 +12,8 @@
 // open and a covered weak spot every two seconds.
 class BossAries : public DynamicEntity {
 public:
-    sf::IntRect bossFrame0{0, 0, 64, 64};
-    sf::IntRect bossFrame1{64, 0, 64, 64};
+    sf::IntRect bossFrame0{{0, 0}, {64, 64}};
+    sf::IntRect bossFrame1{{64, 0}, {64, 64}};
     std::size_t waypointIndex = 0;
     std::vector<sf::Vector2f> waypoints{{70, 100}, {700, 100}, {700, 500}, {70, 500}};
     float hitboxOffsetY = -30;

@@ -5,7 +5,7 @@ EAssault::EAssault(int startX, float drift) : Enemy(EnemyRow::EAssault)
     driftX = drift;
     x = static_cast<float>(startX);
     loadTexture();
-    sprite.scale(stats.scale, stats.scale);
+    sprite.scale(sf::Vector2f(stats.scale, stats.scale));
 }
 
 void EAssault::loadTexture()

@@ -5,7 +5,7 @@ EBomber::EBomber(std::int64_t lane) : Enemy(EnemyRow::EBomber)
     // Lanes 0, 1 and 2 are 250, 500 and 750; any other lane continues the spacing.
     x = stats.x + stats.xOther * static_cast<float>(lane);
     loadTexture();
-    sprite.scale(stats.scale, stats.scale);
+    sprite.scale(sf::Vector2f(stats.scale, stats.scale));
 }
 
 void EBomber::loadTexture()

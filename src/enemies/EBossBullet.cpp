@@ -9,8 +9,8 @@ EBossBullet::EBossBullet(float startX, float startY, float sidewaysStep, float v
     speed = verticalStep;
     loadTexture();
     // Turns about the centre of its cell.
-    sprite.setOrigin(8, 8);
-    sprite.scale(stats.scale, stats.scale);
+    sprite.setOrigin(sf::Vector2f(8, 8));
+    sprite.scale(sf::Vector2f(stats.scale, stats.scale));
 }
 
 void EBossBullet::loadTexture()
@@ -24,7 +24,7 @@ void EBossBullet::update()
     y += speed;
     x += driftX;
     // With the centred origin the picture still covers the box whose corner is (x, y).
-    sprite.setPosition(x + 32, y + 32);
-    hitbox.setPosition(x + 32, y + 32);
-    sprite.rotate(6);
+    sprite.setPosition(sf::Vector2f(x + 32, y + 32));
+    hitbox.setPosition(sf::Vector2f(x + 32, y + 32));
+    rotateBy(sprite, 6);
 }

@@ -13,7 +13,7 @@ ECannon::ECannon(bool enterFromLeft, int firingPosition)
 {
     x = fromLeft ? stats.x : stats.xOther;
     loadTexture();
-    sprite.scale(stats.scale, stats.scale);
+    sprite.scale(sf::Vector2f(stats.scale, stats.scale));
 }
 
 void ECannon::loadTexture()

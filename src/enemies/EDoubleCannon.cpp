@@ -17,7 +17,7 @@ EDoubleCannon::EDoubleCannon(bool enterFromLeft)
 {
     x = fromLeft ? stats.x : stats.xOther;
     loadTexture();
-    sprite.scale(stats.scale, stats.scale);
+    sprite.scale(sf::Vector2f(stats.scale, stats.scale));
 }
 
 void EDoubleCannon::loadTexture()

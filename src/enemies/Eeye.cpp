@@ -6,9 +6,9 @@
 
 namespace {
 
-sf::Uint8 colourChannel()
+std::uint8_t colourChannel()
 {
-    return static_cast<sf::Uint8>(std::rand() % 255 + 1);
+    return static_cast<std::uint8_t>(std::rand() % 255 + 1);
 }
 
 } // namespace
@@ -17,7 +17,7 @@ Eeye::Eeye(int startX) : Enemy(EnemyRow::Eeye)
 {
     x = static_cast<float>(startX);
     loadTexture();
-    sprite.scale(stats.scale, stats.scale);
+    sprite.scale(sf::Vector2f(stats.scale, stats.scale));
 }
 
 void Eeye::loadTexture()
@@ -33,9 +33,9 @@ void Eeye::update()
     animateToggle(frame0, frame1);
     if (hp < 100) {
         // Drawn blue, green, red: the first number goes to the last channel.
-        const sf::Uint8 blue = colourChannel();
-        const sf::Uint8 green = colourChannel();
-        const sf::Uint8 red = colourChannel();
+        const std::uint8_t blue = colourChannel();
+        const std::uint8_t green = colourChannel();
+        const std::uint8_t red = colourChannel();
         sprite.setColor(sf::Color(red, green, blue, 255));
     }
 }

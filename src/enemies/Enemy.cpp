@@ -10,7 +10,7 @@ Enemy::Enemy(EnemyRow row) : stats(enemyStats(row))
 
 void Enemy::place()
 {
-    sprite.setPosition(x, y);
+    sprite.setPosition(sf::Vector2f(x, y));
     const float r = hitbox.getRadius();
-    hitbox.setPosition(x + r, y + r);
+    hitbox.setPosition(sf::Vector2f(x + r, y + r));
 }

@@ -40,7 +40,7 @@ void giveStats(DynamicEntity& entity, const EnemyStats& stats)
     entity.speed = stats.speed;
     entity.y = stats.y;
     entity.hitbox.setRadius(stats.radius);
-    entity.hitbox.setOrigin(stats.origin, stats.origin);
+    entity.hitbox.setOrigin(sf::Vector2f(stats.origin, stats.origin));
     entity.redCircle.setRadius(stats.redRadius);
     entity.greenCircle.setRadius(stats.greenRadius);
 }

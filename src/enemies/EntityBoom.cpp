@@ -9,7 +9,7 @@ EntityBoom::EntityBoom(float startX, float startY, bool ofPlayer) : playerExplos
     x = startX;
     y = startY;
     loadTexture();
-    sprite.scale(4, 4);
+    sprite.scale(sf::Vector2f(4, 4));
 }
 
 void EntityBoom::loadTexture()
@@ -20,6 +20,6 @@ void EntityBoom::loadTexture()
 
 void EntityBoom::update()
 {
-    sprite.setPosition(x, y);
+    sprite.setPosition(sf::Vector2f(x, y));
     animateCounted();
 }

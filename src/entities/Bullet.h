@@ -21,15 +21,15 @@ protected:
     // Scales the sprite and centres the collision circle on the shot's position.
     void shape()
     {
-        sprite.scale(stats.scaleX, stats.scaleY);
+        sprite.scale(sf::Vector2f(stats.scaleX, stats.scaleY));
         hitbox.setRadius(stats.radius);
-        hitbox.setOrigin(stats.radius, stats.radius);
+        hitbox.setOrigin(sf::Vector2f(stats.radius, stats.radius));
     }
 
     // The sprite's corner lies at the row's offset from the shot's centre.
     void place()
     {
-        sprite.setPosition(x + stats.spriteOffsetX, y + stats.spriteOffsetY);
-        hitbox.setPosition(x, y);
+        sprite.setPosition(sf::Vector2f(x + stats.spriteOffsetX, y + stats.spriteOffsetY));
+        hitbox.setPosition(sf::Vector2f(x, y));
     }
 };

@@ -30,8 +30,8 @@ void DynamicEntity::loadImage(sf::Texture& into, const char* path, const char* f
 {
     // An empty texture would be drawn as a white block of the cell's size;
     // a sprite without one draws nothing.
-    if (into.loadFromFile(path, sf::IntRect()))
-        sprite.setTexture(into, false);
+    if (into.loadFromFile(path))
+        showPicture(sprite, into);
     else
         std::printf("%s", failureMessage);
 }

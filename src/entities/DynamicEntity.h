@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "entities/Entity.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -15,9 +16,9 @@
 // sprite points at its own entity's texture.
 class DynamicEntity : public Entity {
 public:
-    sf::IntRect frame0{0, 0, 16, 16};
-    sf::IntRect frame1{16, 0, 16, 16};
-    sf::IntRect frame2{32, 0, 16, 16};
+    sf::IntRect frame0{{0, 0}, {16, 16}};
+    sf::IntRect frame1{{16, 0}, {16, 16}};
+    sf::IntRect frame2{{32, 0}, {16, 16}};
     std::int64_t kind = 0;
     int hp = 0;
     int points = 0;
@@ -26,7 +27,7 @@ public:
     sf::CircleShape greenCircle{0, 30};
     float speed = 0;
     float driftX = 0;
-    sf::Sprite sprite;
+    sf::Sprite sprite = spriteWithoutPicture();
     sf::Texture texture;
     Clock actionClock;
     Clock animClock;

@@ -7,7 +7,7 @@ PEnergyShield::PEnergyShield()
 {
     tag = Tags::shield;
     loadTexture();
-    sprite.scale(4, 4);
+    sprite.scale(sf::Vector2f(4, 4));
     hitbox.setRadius(64);
     actionClock.restart();
 }

@@ -30,7 +30,7 @@ PULaser::PULaser(float startX, float startY, int powerUpKind)
     speed = 5;
     tag = Tags::powerUp;
     loadTexture();
-    sprite.scale(4, 4);
+    sprite.scale(sf::Vector2f(4, 4));
     hitbox.setRadius(20);
 }
 
@@ -48,7 +48,7 @@ void PULaser::loadTexture()
 void PULaser::update()
 {
     y += speed;
-    sprite.setPosition(x, y);
-    hitbox.setPosition(x + 12, y + 12);
+    sprite.setPosition(sf::Vector2f(x, y));
+    hitbox.setPosition(sf::Vector2f(x + 12, y + 12));
     animateCycle();
 }

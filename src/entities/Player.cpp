@@ -10,9 +10,9 @@ Player::Player(float startX, float startY, float startSpeed)
     hp = 3;
     points = 0;
     loadTexture();
-    sprite.scale(4, 4);
+    sprite.scale(sf::Vector2f(4, 4));
     hitbox.setRadius(24);
-    hitbox.setOrigin(hitbox.getRadius(), hitbox.getRadius());
+    hitbox.setOrigin(sf::Vector2f(hitbox.getRadius(), hitbox.getRadius()));
 }
 
 void Player::loadTexture()
@@ -31,8 +31,8 @@ void Player::update()
         x -= speed;
     if (moveRight && x < rightBound)
         x += speed;
-    sprite.setPosition(x, y);
+    sprite.setPosition(sf::Vector2f(x, y));
     const float r = hitbox.getRadius();
-    hitbox.setPosition(x + r + 7, y + r + 12);
+    hitbox.setPosition(sf::Vector2f(x + r + 7, y + r + 12));
     animateToggle(frame0, frame1);
 }

@@ -4,6 +4,7 @@
 #include "enemies/EntityBoom.h"
 #include "entities/BSimple.h"
 #include "entities/PULaser.h"
+#include "sfml/Sfml.h"
 
 using Assets = GameTest;
 
@@ -28,7 +29,7 @@ TEST(WindowOnADesktop, FitsTheUsableAreaCentredAndShowsTheWholeFrame)
     const Case cases[] = {
         {"a screen of 1280 x 1280", bareScreen(1280, 1280), {1024, 960}, {128, 160}},
         {"a screen of 1366 x 768", bareScreen(1366, 768), {816, 765}, {275, 1}},
-        {"a framed window below a panel", {{1, 52, 1364, 715}, {1, 20}}, {752, 705}, {306, 37}},
+        {"a framed window below a panel", {{{1, 52}, {1364, 715}}, {1, 20}}, {752, 705}, {306, 37}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,7 +65,7 @@ TEST_F(Assets, TextsHaveTheirStringsSizesAndPlaces)
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.string);
-        EXPECT_EQ(t.text.getFont(), &game->font);
+        EXPECT_EQ(fontOf(t.text), &game->font);
         EXPECT_EQ(t.text.getFillColor(), sf::Color::White);
         EXPECT_EQ(t.text.getString(), t.string);
         EXPECT_EQ(t.text.getCharacterSize(), t.size);
@@ -89,11 +90,11 @@ TEST_F(Assets, SpritesShowTheirWholePictureScaledAndPlaced)
         {game->bg2SpriteNext, game->bg2Texture, 4, {0, -960}},
     };
     for (const auto& s : sprites) {
-        EXPECT_EQ(s.sprite.getTexture(), &s.texture);
+        EXPECT_EQ(pictureOf(s.sprite), &s.texture);
         EXPECT_EQ(s.sprite.getScale(), sf::Vector2f(s.scale, s.scale));
         EXPECT_EQ(s.sprite.getPosition(), s.position);
         const sf::Vector2u size = s.texture.getSize();
-        EXPECT_EQ(s.sprite.getTextureRect(), sf::IntRect(0, 0, int(size.x), int(size.y)));
+        EXPECT_EQ(s.sprite.getTextureRect(), sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(int(size.x), int(size.y))));
     }
     // Title and backgrounds cover the window exactly at scale 4.
     EXPECT_EQ(game->titleTexture.getSize(), sf::Vector2u(256, 240));
@@ -114,7 +115,7 @@ TEST_F(Assets, TheTitleAndTheBottomBackgroundLayerAreOpaqueEverywhere)
         unsigned seeThrough = 0;
         for (unsigned y = 0; y < picture.getSize().y; ++y)
             for (unsigned x = 0; x < picture.getSize().x; ++x)
-                seeThrough += picture.getPixel(x, y).a != 255;
+                seeThrough += pixelAt(picture, x, y).a != 255;
         EXPECT_EQ(seeThrough, 0u);
     }
 }
@@ -124,13 +125,13 @@ TEST_F(Assets, TheTopLayersVisibleCellsHoldEveryPixelOfItsPictureThatShows)
     const sf::Image picture = game->bg2Texture.copyToImage();
     std::vector<bool> covered(picture.getSize().x * picture.getSize().y, false);
     for (const sf::IntRect& cell : game->bg2VisibleCells)
-        for (int y = cell.top; y < cell.top + cell.height; ++y)
-            for (int x = cell.left; x < cell.left + cell.width; ++x)
+        for (int y = top(cell); y < top(cell) + height(cell); ++y)
+            for (int x = left(cell); x < left(cell) + width(cell); ++x)
                 covered[static_cast<std::size_t>(y) * picture.getSize().x + static_cast<std::size_t>(x)] = true;
     unsigned showingOutside = 0, showing = 0;
     for (unsigned y = 0; y < picture.getSize().y; ++y) {
         for (unsigned x = 0; x < picture.getSize().x; ++x) {
-            const bool shows = picture.getPixel(x, y).a != 0;
+            const bool shows = pixelAt(picture, x, y).a != 0;
             showing += shows;
             showingOutside += shows && !covered[y * picture.getSize().x + x];
         }
@@ -141,11 +142,11 @@ TEST_F(Assets, TheTopLayersVisibleCellsHoldEveryPixelOfItsPictureThatShows)
 
 TEST_F(Assets, IntroPlaysOnceWhileTheLevelAndBossTracksAreSetToLoop)
 {
-    EXPECT_EQ(game->introMusic.getStatus(), sf::Music::Playing);
-    EXPECT_FALSE(game->introMusic.getLoop());
-    EXPECT_TRUE(game->levelMusic.getLoop());
-    EXPECT_TRUE(game->bossMusic.getLoop());
-    EXPECT_EQ(game->levelMusic.getStatus(), sf::Music::Stopped);
+    EXPECT_EQ(game->introMusic.getStatus(), sf::Music::Status::Playing);
+    EXPECT_FALSE(isLooping(game->introMusic));
+    EXPECT_TRUE(isLooping(game->levelMusic));
+    EXPECT_TRUE(isLooping(game->bossMusic));
+    EXPECT_EQ(game->levelMusic.getStatus(), sf::Music::Status::Stopped);
     EXPECT_GT(game->introMusic.getDuration(), sf::seconds(20));
 
     const struct {
@@ -163,7 +164,7 @@ TEST_F(Assets, IntroPlaysOnceWhileTheLevelAndBossTracksAreSetToLoop)
         {game->energyBulletSound, game->energyBulletBuffer},
     };
     for (const auto& cue : cues) {
-        EXPECT_EQ(cue.sound.getBuffer(), &cue.buffer);
+        EXPECT_EQ(bufferOf(cue.sound), &cue.buffer);
         EXPECT_GT(cue.buffer.getSampleCount(), 0u);
     }
 }
@@ -176,7 +177,7 @@ TEST(MissingAssets, PrintsTheSevenMessagesOnOneLineAndKeepsRunning)
         Game game;
         for (int i = 0; i < 3; ++i)
             game.runIteration();
-        press(game, sf::Keyboard::Enter);
+        press(game, sf::Keyboard::Key::Enter);
         game.runIteration();
         EXPECT_TRUE(game.running);
         EXPECT_TRUE(game.window.isOpen());
@@ -200,7 +201,7 @@ TEST(MissingAssets, ObjectsWithoutTheirPictureOrFontDrawNothing)
     sf::Image frame;
     outputOf([&] {
         Game game;
-        press(game, sf::Keyboard::Enter);
+        press(game, sf::Keyboard::Key::Enter);
         while (game.levelIntro)
             game.runIteration();
         game.energy = 3;
@@ -216,6 +217,6 @@ TEST(MissingAssets, ObjectsWithoutTheirPictureOrFontDrawNothing)
     int lit = 0;
     for (unsigned y = 0; y < frame.getSize().y; ++y)
         for (unsigned x = 0; x < frame.getSize().x; ++x)
-            lit += frame.getPixel(x, y) != sf::Color::Black;
+            lit += pixelAt(frame, x, y) != sf::Color::Black;
     EXPECT_EQ(lit, 0) << "of " << frame.getSize().x * frame.getSize().y << " pixels";
 }

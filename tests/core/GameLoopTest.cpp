@@ -4,6 +4,7 @@
 #include "enemies/EBomber.h"
 #include "entities/BEnemy.h"
 #include "entities/Tags.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/Config.hpp>
 
@@ -21,7 +22,7 @@ protected:
         game->titleScreen = false;
         game->frameCount = 50;
         for (sf::Sprite* layer : {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite, &game->bg2SpriteNext})
-            layer->setPosition(0, 5000);
+            layer->setPosition(sf::Vector2f(0, 5000));
         game->window.setFramerateLimit(0);
     }
 
@@ -34,7 +35,7 @@ protected:
             entity->x = 300;
             entity->y = 300;
             entity->hitbox.setRadius(8);
-            entity->hitbox.setPosition(300, 300);
+            entity->hitbox.setPosition(sf::Vector2f(300, 300));
         }
         enemy->hp = 1;
         enemy->points = 100;
@@ -42,13 +43,13 @@ protected:
 };
 
 // The pixels around the score, as the last drawn frame left them.
-std::vector<sf::Uint32> scoreArea(const Game& game)
+std::vector<std::uint32_t> scoreArea(const Game& game)
 {
     const sf::Image frame = windowImage(game);
-    std::vector<sf::Uint32> pixels;
+    std::vector<std::uint32_t> pixels;
     for (unsigned y = 55; y < 110; ++y)
         for (unsigned x = 430; x < 620; ++x)
-            pixels.push_back(frame.getPixel(x, y).toInteger());
+            pixels.push_back(pixelAt(frame, x, y).toInteger());
     return pixels;
 }
 
@@ -135,7 +136,7 @@ TEST_F(GameLoop, AnEntitySpawnedDuringAnIterationFirstMovesInTheNext)
 
 TEST_F(GameLoop, EscapeQuits)
 {
-    press(*game, sf::Keyboard::Escape);
+    press(*game, sf::Keyboard::Key::Escape);
     EXPECT_FALSE(game->running);
 }
 
@@ -187,7 +188,7 @@ TEST_F(LoopOrder, TheFrameDrawnInTheIterationOfAKillStillShowsTheOldScore)
 {
     game->updateHud();
     game->render();
-    const std::vector<sf::Uint32> oldScore = scoreArea(*game);
+    const std::vector<std::uint32_t> oldScore = scoreArea(*game);
     putKill();
 
     game->runIteration();

@@ -22,26 +22,27 @@ TEST_F(Input, EnterAndPMoveBetweenScreensOnlyWhereTheyApply)
     // or congratulations screen would carry into the next run's intro, where P is
     // refused, and leave the game stuck.
     const Case cases[] = {
-        {Title, sf::Keyboard::Enter, Intro, true, true},
-        {TitleAfterGame, sf::Keyboard::Enter, Intro, true, true},
-        {Intro, sf::Keyboard::Enter, Intro, false, false},
-        {Play, sf::Keyboard::Enter, Play, false, false},
-        {Paused, sf::Keyboard::Enter, Paused, false, false},
-        {Dying, sf::Keyboard::Enter, Dying, false, false},
-        {GameOver, sf::Keyboard::Enter, TitleAfterGame, false, false},
-        {Congratulations, sf::Keyboard::Enter, TitleAfterGame, false, false},
-        {Title, sf::Keyboard::P, Title, false, false},
-        {TitleAfterGame, sf::Keyboard::P, TitleAfterGame, false, false},
-        {Intro, sf::Keyboard::P, Intro, false, false},
-        {Play, sf::Keyboard::P, Paused, false, true},
-        {Paused, sf::Keyboard::P, Play, false, true},
-        {Dying, sf::Keyboard::P, PausedDying, false, true},
-        {PausedDying, sf::Keyboard::P, Dying, false, true},
-        {GameOver, sf::Keyboard::P, GameOver, false, false},
-        {Congratulations, sf::Keyboard::P, Congratulations, false, false},
+        {Title, sf::Keyboard::Key::Enter, Intro, true, true},
+        {TitleAfterGame, sf::Keyboard::Key::Enter, Intro, true, true},
+        {Intro, sf::Keyboard::Key::Enter, Intro, false, false},
+        {Play, sf::Keyboard::Key::Enter, Play, false, false},
+        {Paused, sf::Keyboard::Key::Enter, Paused, false, false},
+        {Dying, sf::Keyboard::Key::Enter, Dying, false, false},
+        {GameOver, sf::Keyboard::Key::Enter, TitleAfterGame, false, false},
+        {Congratulations, sf::Keyboard::Key::Enter, TitleAfterGame, false, false},
+        {Title, sf::Keyboard::Key::P, Title, false, false},
+        {TitleAfterGame, sf::Keyboard::Key::P, TitleAfterGame, false, false},
+        {Intro, sf::Keyboard::Key::P, Intro, false, false},
+        {Play, sf::Keyboard::Key::P, Paused, false, true},
+        {Paused, sf::Keyboard::Key::P, Play, false, true},
+        {Dying, sf::Keyboard::Key::P, PausedDying, false, true},
+        {PausedDying, sf::Keyboard::Key::P, Dying, false, true},
+        {GameOver, sf::Keyboard::Key::P, GameOver, false, false},
+        {Congratulations, sf::Keyboard::Key::P, Congratulations, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key == sf::Keyboard::Enter ? "Enter" : "P") + " on " + screenSetups[c.from].name);
+        SCOPED_TRACE(std::string(c.key == sf::Keyboard::Key::Enter ? "Enter" : "P") + " on "
+                     + screenSetups[c.from].name);
         Still* entity = onScreen(c.from);
 
         press(*game, c.key);
@@ -70,7 +71,7 @@ TEST_F(Input, EnterStopsTheIntroMusicWhenLeavingTheTitleOrTheCongratulations)
         game->introMusic.play();
         ASSERT_TRUE(playing(game->introMusic));
 
-        press(*game, sf::Keyboard::Enter);
+        press(*game, sf::Keyboard::Key::Enter);
 
         EXPECT_EQ(playing(game->introMusic), stillPlaying);
     }
@@ -107,9 +108,9 @@ TEST_F(Input, AGameAfterTheCongratulationsStartsAsOneAfterGameOver)
         game->checkpoint2 = true;
         finish(*game);
 
-        press(*game, sf::Keyboard::Enter);
+        press(*game, sf::Keyboard::Key::Enter);
         ASSERT_TRUE(game->titleScreen);
-        press(*game, sf::Keyboard::Enter);
+        press(*game, sf::Keyboard::Key::Enter);
 
         EXPECT_EQ(screenFlags(*game), screenSetups[Intro].flags);
         EXPECT_EQ(game->frameCount, -60);
@@ -128,10 +129,10 @@ TEST_F(Input, AGameAfterTheCongratulationsStartsAsOneAfterGameOver)
 TEST_F(Input, MovementKeysSetAndClearTheirOwnFlagOnEveryScreen)
 {
     const std::pair<sf::Keyboard::Key, bool Player::*> keys[] = {
-        {sf::Keyboard::A, &Player::moveLeft},
-        {sf::Keyboard::D, &Player::moveRight},
-        {sf::Keyboard::W, &Player::moveUp},
-        {sf::Keyboard::S, &Player::moveDown},
+        {sf::Keyboard::Key::A, &Player::moveLeft},
+        {sf::Keyboard::Key::D, &Player::moveRight},
+        {sf::Keyboard::Key::W, &Player::moveUp},
+        {sf::Keyboard::Key::S, &Player::moveDown},
     };
     const auto moveFlags = [&] {
         const Player& ship = *game->player;
@@ -140,7 +141,7 @@ TEST_F(Input, MovementKeysSetAndClearTheirOwnFlagOnEveryScreen)
     for (Screen screen : {Title, Intro, Play, Paused, Dying, GameOver, Congratulations}) {
         enterScreen(*game, screen);
         for (const auto& [key, flag] : keys) {
-            SCOPED_TRACE(std::string(screenSetups[screen].name) + ", key " + std::to_string(key));
+            SCOPED_TRACE(std::string(screenSetups[screen].name) + ", key " + std::to_string(static_cast<int>(key)));
 
             press(*game, key);
             EXPECT_TRUE(game->player->*flag);
@@ -169,19 +170,16 @@ TEST_F(Input, OtherKeysReleasesAndTheMouseChangeNothing)
     const auto before = observable();
 
     std::vector<sf::Event> events;
-    for (sf::Keyboard::Key key : {sf::Keyboard::Space, sf::Keyboard::Up, sf::Keyboard::Q, sf::Keyboard::Num1,
-                                  sf::Keyboard::F2, sf::Keyboard::Numpad5})
-        events.push_back(keyEvent(sf::Event::KeyPressed, key));
-    for (sf::Keyboard::Key key : {sf::Keyboard::K, sf::Keyboard::L, sf::Keyboard::P, sf::Keyboard::Enter,
-                                  sf::Keyboard::F1, sf::Keyboard::Escape})
-        events.push_back(keyEvent(sf::Event::KeyReleased, key));
-    for (sf::Event::EventType type :
-         {sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased, sf::Event::MouseMoved,
-          sf::Event::MouseWheelScrolled, sf::Event::TextEntered, sf::Event::GainedFocus}) {
-        sf::Event event{};
-        event.type = type;
-        events.push_back(event);
-    }
+    for (sf::Keyboard::Key key : {sf::Keyboard::Key::Space, sf::Keyboard::Key::Up, sf::Keyboard::Key::Q,
+                                  sf::Keyboard::Key::Num1, sf::Keyboard::Key::F2, sf::Keyboard::Key::Numpad5})
+        events.push_back(makeEvent(WindowEventKind::KeyPressed, key));
+    for (sf::Keyboard::Key key : {sf::Keyboard::Key::K, sf::Keyboard::Key::L, sf::Keyboard::Key::P,
+                                  sf::Keyboard::Key::Enter, sf::Keyboard::Key::F1, sf::Keyboard::Key::Escape})
+        events.push_back(makeEvent(WindowEventKind::KeyReleased, key));
+    for (WindowEventKind kind :
+         {WindowEventKind::MouseButtonPressed, WindowEventKind::MouseButtonReleased, WindowEventKind::MouseMoved,
+          WindowEventKind::MouseWheelScrolled, WindowEventKind::TextEntered, WindowEventKind::GainedFocus})
+        events.push_back(makeEvent(kind));
     for (const sf::Event& event : events)
         game->handleEvent(event);
 
@@ -209,11 +207,12 @@ TEST_F(Input, LosingTheFocusLetsGoOfEveryKeyAndPausesALevelRunSilently)
     for (const auto& [from, to] : cases) {
         SCOPED_TRACE(screenSetups[from].name);
         onScreen(from);
-        for (sf::Keyboard::Key key : {sf::Keyboard::A, sf::Keyboard::D, sf::Keyboard::W, sf::Keyboard::S})
+        for (sf::Keyboard::Key key :
+             {sf::Keyboard::Key::A, sf::Keyboard::Key::D, sf::Keyboard::Key::W, sf::Keyboard::Key::S})
             press(*game, key);
 
-        game->handleEvent(sf::Event{sf::Event::LostFocus, {}});
-        game->handleEvent(sf::Event{sf::Event::GainedFocus, {}});
+        game->handleEvent(makeEvent(WindowEventKind::LostFocus));
+        game->handleEvent(makeEvent(WindowEventKind::GainedFocus));
 
         const Player& ship = *game->player;
         EXPECT_EQ(std::make_tuple(ship.moveLeft, ship.moveRight, ship.moveUp, ship.moveDown),
@@ -227,7 +226,7 @@ TEST_F(Input, LosingTheFocusLetsGoOfEveryKeyAndPausesALevelRunSilently)
 TEST_F(Input, EscapeAndTheCloseButtonEndTheLoop)
 {
     for (const sf::Event& event :
-         {keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape), sf::Event{sf::Event::Closed, {}}}) {
+         {makeEvent(WindowEventKind::KeyPressed, sf::Keyboard::Key::Escape), makeEvent(WindowEventKind::Closed)}) {
         game->running = true;
         game->handleEvent(event);
         EXPECT_FALSE(game->running);
@@ -244,7 +243,7 @@ TEST_F(Input, KFiresOnEveryScreenButPausedAndCongratulations)
         SCOPED_TRACE(screenSetups[screen].name);
         enterScreen(*game, screen);
 
-        press(*game, sf::Keyboard::K);
+        press(*game, sf::Keyboard::Key::K);
 
         EXPECT_EQ(!game->pendingEntities.empty(), fires);
         game->updateEntityLists();
@@ -271,7 +270,7 @@ TEST_F(Input, LRaisesAShieldOnlyUnpausedAndStrictlyAfterTwoSeconds)
         game->shieldClock.restart();
         advanceTime(c.sinceLastShield);
 
-        press(*game, sf::Keyboard::L);
+        press(*game, sf::Keyboard::Key::L);
 
         EXPECT_EQ(game->energy, c.raises ? 1 : 2);
         EXPECT_EQ(game->shieldClock.getElapsedTime() == sf::Time::Zero, c.raises);
@@ -287,11 +286,11 @@ TEST_F(Input, F1SwapsTheNormalAndTheDebugViewOnAnyScreen)
         SCOPED_TRACE(screenSetups[screen].name);
         enterScreen(*game, screen);
 
-        press(*game, sf::Keyboard::F1);
+        press(*game, sf::Keyboard::Key::F1);
         EXPECT_FALSE(game->drawSprites);
         EXPECT_TRUE(game->debugOverlay);
 
-        press(*game, sf::Keyboard::F1);
+        press(*game, sf::Keyboard::Key::F1);
         EXPECT_TRUE(game->drawSprites);
         EXPECT_FALSE(game->debugOverlay);
         EXPECT_EQ(screenFlags(*game), screenSetups[screen].flags);
@@ -300,7 +299,7 @@ TEST_F(Input, F1SwapsTheNormalAndTheDebugViewOnAnyScreen)
 
 TEST_F(Input, EnterLeadsFromTheTitleThroughSixtyFramesOfIntroIntoPlay)
 {
-    press(*game, sf::Keyboard::Enter);
+    press(*game, sf::Keyboard::Key::Enter);
 
     for (int frame = -59; frame < 0; ++frame) {
         game->runIteration();

@@ -11,6 +11,7 @@
 #include "entities/PEnergyShield.h"
 #include "entities/PULaser.h"
 #include "entities/Player.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -58,9 +59,9 @@ Drawables joined(std::initializer_list<Drawables> parts)
     return all;
 }
 
-sf::Color pixelAt(const Game& game, unsigned int x, unsigned int y)
+sf::Color windowPixel(const Game& game, unsigned int x, unsigned int y)
 {
-    return windowImage(game).getPixel(x, y);
+    return pixelAt(windowImage(game), x, y);
 }
 
 } // namespace
@@ -191,15 +192,15 @@ TEST_F(Render, TheGaugeShowsOneCellPerChargeAndKeepsItsCellForOtherValues)
         sf::IntRect cell;
     };
     // clang-format off
-    const sf::IntRect full(0, 0, 15, 3);
+    const sf::IntRect full(sf::Vector2i(0, 0), sf::Vector2i(15, 3));
     const Case cases[] = {
         {3, full},
         {4, full},
-        {0, {0, 0, 0, 0}},
-        {-1, {0, 0, 0, 0}},
-        {1, {0, 0, 5, 3}},
-        {2, {0, 0, 10, 3}},
-        {7, {0, 0, 10, 3}},
+        {0, {{0, 0}, {0, 0}}},
+        {-1, {{0, 0}, {0, 0}}},
+        {1, {{0, 0}, {5, 3}}},
+        {2, {{0, 0}, {10, 3}}},
+        {7, {{0, 0}, {10, 3}}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -218,7 +219,7 @@ TEST_F(Render, TheFrameIsClearedToBlackThenDrawnWithThePauseOverlayOnTop)
         const char* name;
         bool debugView;
         bool paused;
-        sf::Uint8 level;
+        std::uint8_t level;
     };
     // 255 under an overlay of alpha 180 keeps 75; the last frame shows the clear.
     const Case cases[] = {
@@ -229,8 +230,8 @@ TEST_F(Render, TheFrameIsClearedToBlackThenDrawnWithThePauseOverlayOnTop)
     enterScreen(*game, Play);
     // The background pictures would cover the whole window.
     for (sf::Sprite* layer : {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite, &game->bg2SpriteNext})
-        layer->setPosition(0, 5000);
-    game->player->hitbox.setPosition(500, 200);
+        layer->setPosition(sf::Vector2f(0, 5000));
+    game->player->hitbox.setPosition(sf::Vector2f(500, 200));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game->drawSprites = !c.debugView;
@@ -239,8 +240,8 @@ TEST_F(Render, TheFrameIsClearedToBlackThenDrawnWithThePauseOverlayOnTop)
 
         game->render();
 
-        EXPECT_EQ(pixelAt(*game, 524, 200), sf::Color(c.level, c.level, c.level));
-        EXPECT_EQ(pixelAt(*game, 100, 400), sf::Color::Black);
+        EXPECT_EQ(windowPixel(*game, 524, 200), sf::Color(c.level, c.level, c.level));
+        EXPECT_EQ(windowPixel(*game, 100, 400), sf::Color::Black);
     }
 }
 
@@ -265,8 +266,8 @@ std::string differences(const sf::Image& expected, const sf::Image& actual)
     std::string first;
     for (unsigned y = 0; y < expected.getSize().y; ++y) {
         for (unsigned x = 0; x < expected.getSize().x; ++x) {
-            const sf::Color a = expected.getPixel(x, y);
-            const sf::Color b = actual.getPixel(x, y);
+            const sf::Color a = pixelAt(expected, x, y);
+            const sf::Color b = pixelAt(actual, x, y);
             if (a == b)
                 continue;
             if (count++ == 0)
@@ -296,7 +297,7 @@ void placeLayers(Game& game, const LayerPlaces& layers)
 {
     sf::Sprite* const copies[] = {&game.bg1Sprite, &game.bg1SpriteNext, &game.bg2Sprite, &game.bg2SpriteNext};
     for (int i = 0; i < 4; ++i)
-        copies[i]->setPosition(0, layers.places[i]);
+        copies[i]->setPosition(sf::Vector2f(0, layers.places[i]));
 }
 
 // A busy frame: eyes in a wall row, beyond each edge, exactly touching the top

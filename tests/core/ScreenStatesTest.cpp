@@ -66,7 +66,7 @@ TEST_F(ScreenStates, TheLevelScriptSeesMinus59AfterEitherKindOfRestart)
         {"Enter on the title",
          [](Game& g) {
              enterScreen(g, Title);
-             press(g, sf::Keyboard::Enter);
+             press(g, sf::Keyboard::Key::Enter);
          }},
     };
     for (const auto& [name, restart] : restarts) {
@@ -121,11 +121,11 @@ TEST_F(ScreenStates, ABossBroughtDownAsTheDeathFollowUpComesDueWinsTheLevel)
         Probe* boss = addEntity(*game, new Probe(Tags::boss));
         boss->hp = 1;
         boss->redCircle.setRadius(32);
-        boss->redCircle.setPosition(400, 300);
+        boss->redCircle.setPosition(sf::Vector2f(400, 300));
         Probe* shot = addEntity(*game, new Probe(Tags::bullet));
         shot->hitbox.setRadius(4);
         // On the weak spot's test point.
-        shot->hitbox.setPosition(432, 328);
+        shot->hitbox.setPosition(sf::Vector2f(432, 328));
 
         game->runIteration();
 
@@ -134,7 +134,7 @@ TEST_F(ScreenStates, ABossBroughtDownAsTheDeathFollowUpComesDueWinsTheLevel)
         EXPECT_FALSE(game->gameOver);
         EXPECT_EQ(game->frameContents(), std::vector<const sf::Drawable*>{&game->congratsText});
 
-        press(*game, sf::Keyboard::Enter);
+        press(*game, sf::Keyboard::Key::Enter);
         EXPECT_EQ(screenFlags(*game), screenSetups[TitleAfterGame].flags);
         game->updateEntityLists();
     }
@@ -157,7 +157,7 @@ TEST_F(ScreenStates, AGameOverDuringTheIntroEndsTheIntro)
     EXPECT_EQ(screenFlags(*game), screenSetups[GameOver].flags);
     EXPECT_EQ(game->frameContents(), std::vector<const sf::Drawable*>{&game->gameOverText});
 
-    press(*game, sf::Keyboard::Enter);
+    press(*game, sf::Keyboard::Key::Enter);
     EXPECT_EQ(screenFlags(*game), screenSetups[TitleAfterGame].flags);
     const std::vector<const sf::Drawable*> title = game->frameContents();
     EXPECT_EQ(std::count(title.begin(), title.end(), &game->levelText), 0);

@@ -29,7 +29,7 @@ TEST_F(World, ShieldsArePinnedToTheShipAndEndStrictlyAfterTwoSeconds)
 {
     auto* shield = addEntity(*game, new Probe(Tags::shield));
     // Whatever the shield's own update did, the pass puts it on the ship.
-    shield->onUpdate = [&] { shield->sprite.setPosition(5, 5); };
+    shield->onUpdate = [&] { shield->sprite.setPosition(sf::Vector2f(5, 5)); };
     game->player->moveRight = true;
 
     advanceTime(2.0f);
@@ -83,7 +83,7 @@ TEST_F(World, TheBackgroundRushesThenDriftsAndEveryCopyWrapsOnExactly960)
 TEST_F(World, ACopyThatStepsOver960SlidesOnWithoutWrapping)
 {
     game->frameCount = -60;
-    game->bg1Sprite.setPosition(0, 950);
+    game->bg1Sprite.setPosition(sf::Vector2f(0, 950));
     game->updateWorld();
     EXPECT_EQ(game->bg1Sprite.getPosition().y, 966);
 }

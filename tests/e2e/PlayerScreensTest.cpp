@@ -1,6 +1,7 @@
 #include "GameSession.h"
 #include "Polling.h"
 #include "Screens.h"
+#include "sfml/Sfml.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ TEST_P(PlayerScreens, PDarkensTheFieldUnderPauseAndPResumes)
     game.display.tap("p");
     // The overlay lets 75 of 255 through; over it only "PAUSE" is white.
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
-        const sf::IntRect window(0, 0, 1024, 960);
+        const sf::IntRect window(sf::Vector2i(0, 0), sf::Vector2i(1024, 960));
         return meanBrightness(frame) < 0.45 * playing && showsText(frame, textBox::pause)
             && whitePixels(frame, window) == whitePixels(frame, textBox::pause);
     }));

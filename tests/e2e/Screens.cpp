@@ -1,4 +1,5 @@
 #include "Screens.h"
+#include "sfml/Sfml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,17 +22,17 @@ const sf::Color flameYellow(255, 216, 72);
 const sf::Vector2f markToCircle(-0.5f, 2.5f);
 
 // Where the ship flies at the start of a run: it starts at y 800.
-const sf::IntRect lowerField(0, 560, 1024, 400);
+const sf::IntRect lowerField(sf::Vector2i(0, 560), sf::Vector2i(1024, 400));
 
 // The window's pixels that show any of `box`, a box of the frame.
 sf::IntRect inWindow(const sf::Image& frame, const sf::IntRect& box)
 {
     const float scale = frameScale(frame);
-    const int left = static_cast<int>(std::floor(static_cast<float>(box.left) * scale));
-    const int top = static_cast<int>(std::floor(static_cast<float>(box.top) * scale));
-    const int right = static_cast<int>(std::ceil(static_cast<float>(box.left + box.width) * scale));
-    const int bottom = static_cast<int>(std::ceil(static_cast<float>(box.top + box.height) * scale));
-    return {left, top, right - left, bottom - top};
+    const int left = static_cast<int>(std::floor(static_cast<float>(::left(box)) * scale));
+    const int top = static_cast<int>(std::floor(static_cast<float>(::top(box)) * scale));
+    const int right = static_cast<int>(std::ceil(static_cast<float>(::left(box) + width(box)) * scale));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(::top(box) + height(box)) * scale));
+    return {sf::Vector2i(left, top), sf::Vector2i(right - left, bottom - top)};
 }
 
 // Where in the frame the centre of a pixel of the window lies, by index: the
@@ -52,12 +53,12 @@ int scaledCount(const sf::Image& frame, int count)
 template <class Test>
 int countPixels(const sf::Image& frame, const sf::IntRect& box, Test test)
 {
-    const int right = std::min<int>(box.left + box.width, static_cast<int>(frame.getSize().x));
-    const int bottom = std::min<int>(box.top + box.height, static_cast<int>(frame.getSize().y));
+    const int right = std::min<int>(left(box) + width(box), static_cast<int>(frame.getSize().x));
+    const int bottom = std::min<int>(top(box) + height(box), static_cast<int>(frame.getSize().y));
     int count = 0;
-    for (int y = std::max(box.top, 0); y < bottom; ++y)
-        for (int x = std::max(box.left, 0); x < right; ++x)
-            count += test(frame.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)), x, y);
+    for (int y = std::max(top(box), 0); y < bottom; ++y)
+        for (int x = std::max(left(box), 0); x < right; ++x)
+            count += test(pixelAt(frame, static_cast<unsigned>(x), static_cast<unsigned>(y)), x, y);
     return count;
 }
 
@@ -100,32 +101,34 @@ double titlePictureMatch(const sf::Image& frame, const sf::Image& picture)
                             [&](const sf::IntRect& box) { return box.contains(point); }))
                 continue;
             ++compared;
-            same += near(frame.getPixel(x, y),
-                         picture.getPixel(static_cast<unsigned>(frameX / 4), static_cast<unsigned>(frameY / 4)), 4);
+            same += near(pixelAt(frame, x, y),
+                         pixelAt(picture, static_cast<unsigned>(frameX / 4), static_cast<unsigned>(frameY / 4)), 4);
         }
     return static_cast<double>(same) / compared;
 }
 
 bool blackBut(const sf::Image& frame, const sf::IntRect& box)
 {
-    const sf::IntRect window(0, 0, static_cast<int>(frame.getSize().x), static_cast<int>(frame.getSize().y));
+    const sf::IntRect window(sf::Vector2i(0, 0),
+                             sf::Vector2i(static_cast<int>(frame.getSize().x), static_cast<int>(frame.getSize().y)));
     const sf::IntRect shown = inWindow(frame, box);
     return countPixels(frame, window,
                        [&](sf::Color colour, int x, int y) {
-                           return !shown.contains(x, y) && !near(colour, sf::Color::Black, 2);
+                           return !shown.contains(sf::Vector2i(x, y)) && !near(colour, sf::Color::Black, 2);
                        })
         == 0;
 }
 
 double meanBrightness(const sf::Image& frame)
 {
-    const sf::IntRect window(0, 0, static_cast<int>(frame.getSize().x), static_cast<int>(frame.getSize().y));
+    const sf::IntRect window(sf::Vector2i(0, 0),
+                             sf::Vector2i(static_cast<int>(frame.getSize().x), static_cast<int>(frame.getSize().y)));
     double sum = 0;
     countPixels(frame, window, [&](sf::Color colour, int, int) {
         sum += colour.r + colour.g + colour.b;
         return true;
     });
-    return sum / (3.0 * window.width * window.height);
+    return sum / (3.0 * width(window) * height(window));
 }
 
 std::optional<sf::Vector2f> shipMark(const sf::Image& frame)
@@ -156,7 +159,9 @@ bool showsShipCircle(const sf::Image& frame, sf::Vector2f centre)
     // round, and no white inside, which tells the ring from a white patch.
     const float scale = frameScale(frame);
     const sf::IntRect around
-        = inWindow(frame, sf::IntRect(static_cast<int>(centre.x) - 30, static_cast<int>(centre.y) - 30, 60, 60));
+        = inWindow(frame,
+                   sf::IntRect(sf::Vector2i(static_cast<int>(centre.x) - 30, static_cast<int>(centre.y) - 30),
+                               sf::Vector2i(60, 60)));
     int ring = 0;
     int inside = 0;
     countPixels(frame, around, [&](sf::Color colour, int x, int y) {
@@ -174,7 +179,8 @@ bool showsShipCircle(const sf::Image& frame, sf::Vector2f centre)
 bool showsShotAbove(const sf::Image& frame, sf::Vector2f mark)
 {
     // Above the wing tips the ship has no yellow; the shot starts over its nose.
-    const sf::IntRect column(static_cast<int>(mark.x) - 10, 100, 20, static_cast<int>(mark.y) - 100);
+    const sf::IntRect column(sf::Vector2i(static_cast<int>(mark.x) - 10, 100),
+                             sf::Vector2i(20, static_cast<int>(mark.y) - 100));
     return countPixels(frame, inWindow(frame, column),
                        [](sf::Color colour, int, int) { return near(colour, flameYellow, 4) || isTextWhite(colour); })
         >= scaledCount(frame, 6);
@@ -187,7 +193,7 @@ double differingShare(const sf::Image& a, const sf::Image& b)
     int differing = 0;
     for (unsigned y = 0; y < a.getSize().y; ++y) {
         for (unsigned x = 0; x < a.getSize().x; ++x) {
-            const sf::Color p = a.getPixel(x, y), q = b.getPixel(x, y);
+            const sf::Color p = pixelAt(a, x, y), q = pixelAt(b, x, y);
             differing += std::abs(p.r - q.r) > 8 || std::abs(p.g - q.g) > 8 || std::abs(p.b - q.b) > 8;
         }
     }

@@ -28,13 +28,13 @@ int whitePixels(const sf::Image& frame, const sf::IntRect& box);
 // Where the texts stand (their position, a little room, and as wide as their
 // strings), clipped to the window.
 namespace textBox {
-inline const sf::IntRect hiScore{425, 45, 200, 40};
-inline const sf::IntRect pressStart{410, 545, 250, 40};
-inline const sf::IntRect credit{295, 795, 420, 40};
-inline const sf::IntRect level{435, 445, 160, 40};
-inline const sf::IntRect pause{455, 440, 120, 40};
-inline const sf::IntRect esLabel{195, 38, 45, 42};
-inline const sf::IntRect frameCounter{25, 915, 200, 40};
+inline const sf::IntRect hiScore{{425, 45}, {200, 40}};
+inline const sf::IntRect pressStart{{410, 545}, {250, 40}};
+inline const sf::IntRect credit{{295, 795}, {420, 40}};
+inline const sf::IntRect level{{435, 445}, {160, 40}};
+inline const sf::IntRect pause{{455, 440}, {120, 40}};
+inline const sf::IntRect esLabel{{195, 38}, {45, 42}};
+inline const sf::IntRect frameCounter{{25, 915}, {200, 40}};
 } // namespace textBox
 
 bool showsText(const sf::Image& frame, const sf::IntRect& box);

@@ -1,4 +1,5 @@
 #include "GameSession.h"
+#include "sfml/Sfml.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ bool shipOnScreen(const sf::Image& frame)
     int red = 0;
     for (unsigned y = 600; y < frame.getSize().y; ++y)
         for (unsigned x = 0; x < frame.getSize().x; ++x)
-            red += frame.getPixel(x, y) == sf::Color(206, 42, 52);
+            red += pixelAt(frame, x, y) == sf::Color(206, 42, 52);
     return red > 20;
 }
 

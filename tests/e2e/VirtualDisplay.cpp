@@ -1,6 +1,7 @@
 #include "VirtualDisplay.h"
 
 #include "Polling.h"
+#include "sfml/Sfml.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -263,8 +264,8 @@ void VirtualDisplay::focus(WindowId window)
     // inside too, for a server that lets the keyboard follow it.
     XSetInputFocus(connection, window, RevertToPointerRoot, CurrentTime);
     const sf::IntRect inside = place(window);
-    if (inside.width > 0)
-        XTestFakeMotionEvent(connection, -1, inside.left + inside.width / 2, inside.top + inside.height / 2,
+    if (width(inside) > 0)
+        XTestFakeMotionEvent(connection, -1, left(inside) + width(inside) / 2, top(inside) + height(inside) / 2,
                              CurrentTime);
     XSync(connection, False);
 }
@@ -285,7 +286,7 @@ sf::IntRect VirtualDisplay::place(WindowId window)
     if (extent.x == 0
         || !XTranslateCoordinates(connection, window, DefaultRootWindow(connection), 0, 0, &x, &y, &child))
         return {};
-    return {x, y, static_cast<int>(extent.x), static_cast<int>(extent.y)};
+    return {sf::Vector2i(x, y), sf::Vector2i(extent)};
 }
 
 sf::IntRect VirtualDisplay::framedPlace(WindowId window)
@@ -307,8 +308,9 @@ sf::IntRect VirtualDisplay::framedPlace(WindowId window)
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(connection, topLevel, &attributes))
         return {};
-    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
-            attributes.height + 2 * attributes.border_width};
+    return {
+        sf::Vector2i(attributes.x, attributes.y),
+        sf::Vector2i(attributes.width + 2 * attributes.border_width, attributes.height + 2 * attributes.border_width)};
 }
 
 sf::Image VirtualDisplay::capture(WindowId window)
@@ -327,18 +329,18 @@ sf::Image VirtualDisplay::capture(WindowId window)
     const int redShift = shiftOf(image->red_mask);
     const int greenShift = shiftOf(image->green_mask);
     const int blueShift = shiftOf(image->blue_mask);
-    std::vector<sf::Uint8> pixels(4u * extent.x * extent.y, 255);
-    sf::Uint8* out = pixels.data();
+    std::vector<std::uint8_t> pixels(4u * extent.x * extent.y, 255);
+    std::uint8_t* out = pixels.data();
     for (unsigned y = 0; y < extent.y; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
         for (unsigned x = 0; x < extent.x; ++x, out += 4) {
             const std::uint32_t pixel = row[x];
-            out[0] = static_cast<sf::Uint8>((pixel & image->red_mask) >> redShift);
-            out[1] = static_cast<sf::Uint8>((pixel & image->green_mask) >> greenShift);
-            out[2] = static_cast<sf::Uint8>((pixel & image->blue_mask) >> blueShift);
+            out[0] = static_cast<std::uint8_t>((pixel & image->red_mask) >> redShift);
+            out[1] = static_cast<std::uint8_t>((pixel & image->green_mask) >> greenShift);
+            out[2] = static_cast<std::uint8_t>((pixel & image->blue_mask) >> blueShift);
         }
     }
-    frame.create(extent.x, extent.y, pixels.data());
+    makeImage(frame, extent, pixels.data());
     return frame;
 }
 

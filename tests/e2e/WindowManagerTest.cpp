@@ -1,6 +1,7 @@
 #include "GameSession.h"
 #include "Polling.h"
 #include "Screens.h"
+#include "sfml/Sfml.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@ struct Gaps {
 
 Gaps gapsBetween(const sf::IntRect& outer, const sf::IntRect& inner)
 {
-    return {inner.left - outer.left, outer.left + outer.width - (inner.left + inner.width), inner.top - outer.top,
-            outer.top + outer.height - (inner.top + inner.height)};
+    return {left(inner) - left(outer), left(outer) + width(outer) - (left(inner) + width(inner)),
+            top(inner) - top(outer), top(outer) + height(outer) - (top(inner) + height(inner))};
 }
 
 } // namespace
@@ -37,7 +38,7 @@ TEST(WindowManager, TheFramedWindowFitsBelowAPanelCentredAndShowsTheWholeFrame)
 {
     GameSession game(gameDirectory, DesktopSetup{{1366, 768}, true, 32});
     ASSERT_TRUE(game.waitForWindow());
-    const sf::IntRect workArea(0, 32, 1366, 736);
+    const sf::IntRect workArea(sf::Vector2i(0, 32), sf::Vector2i(1366, 736));
     // The game moves its window into place right after it opens.
     sf::IntRect framed;
     const bool centred = waitUntil(
@@ -48,16 +49,16 @@ TEST(WindowManager, TheFramedWindowFitsBelowAPanelCentredAndShowsTheWholeFrame)
                 && std::abs(gaps.top - gaps.bottom) <= 1;
         },
         std::chrono::seconds(5));
-    ASSERT_TRUE(centred) << "framed at " << framed.left << ", " << framed.top << ", " << framed.width << " x "
-                         << framed.height;
+    ASSERT_TRUE(centred) << "framed at " << left(framed) << ", " << top(framed) << ", " << width(framed) << " x "
+                         << height(framed);
 
     const sf::IntRect inside = game.display.place(game.window);
-    const sf::Vector2i frameWidths(framed.width - inside.width, framed.height - inside.height);
-    const int blocks = inside.width / 16;
+    const sf::Vector2i frameWidths(width(framed) - width(inside), height(framed) - height(inside));
+    const int blocks = width(inside) / 16;
     EXPECT_GT(frameWidths.y, 0) << "no frame drawn";
-    EXPECT_EQ(sf::Vector2i(inside.width, inside.height), sf::Vector2i(16 * blocks, 15 * blocks));
-    EXPECT_TRUE((blocks + 1) * 16 + frameWidths.x > workArea.width
-                || (blocks + 1) * 15 + frameWidths.y > workArea.height)
+    EXPECT_EQ(sf::Vector2i(width(inside), height(inside)), sf::Vector2i(16 * blocks, 15 * blocks));
+    EXPECT_TRUE((blocks + 1) * 16 + frameWidths.x > width(workArea)
+                || (blocks + 1) * 15 + frameWidths.y > height(workArea))
         << blocks << " blocks of 16 x 15";
 
     sf::Image titlePicture;

@@ -2,6 +2,7 @@
 #include "GameSession.h"
 #include "Screens.h"
 #include "TemporaryDirectory.h"
+#include "sfml/Sfml.h"
 
 #include <gtest/gtest.h>
 
@@ -134,9 +135,9 @@ TEST_F(WindowsBuild, OnALaptopScreenTheWholeFrameShowsInASmallerWindow)
     EXPECT_EQ(size.x % 16, 0u);
     EXPECT_EQ(size.x / 16 * 15, size.y);
     const sf::IntRect place = game.display.place(game.window);
-    EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.left + place.width <= static_cast<int>(screen.x)
-                && place.top + place.height <= static_cast<int>(screen.y))
-        << "at " << place.left << ", " << place.top;
+    EXPECT_TRUE(left(place) >= 0 && top(place) >= 0 && left(place) + width(place) <= static_cast<int>(screen.x)
+                && top(place) + height(place) <= static_cast<int>(screen.y))
+        << "at " << left(place) << ", " << top(place);
 
     game.display.tap("Return");
     EXPECT_TRUE(game.waitForScreen(

@@ -1,6 +1,7 @@
 #include "TestHelpers.h"
 
 #include "enemies/EBossBullet.h"
+#include "sfml/Sfml.h"
 
 using EBossBulletTest = EntityTest;
 
@@ -27,7 +28,7 @@ TEST_F(EBossBulletTest, FliesItsStepsAndSpinsAboutItsCentre)
         EXPECT_EQ(sf::Vector2f(bullet.x, bullet.y), f.end);
         EXPECT_EQ(bullet.sprite.getPosition(), f.end + sf::Vector2f(32, 32));
         EXPECT_EQ(bullet.hitbox.getPosition(), f.end + sf::Vector2f(32, 32));
-        EXPECT_NEAR(bullet.sprite.getRotation(), f.rotation, 1e-3);
+        EXPECT_NEAR(rotationDegrees(bullet.sprite), f.rotation, 1e-3);
         EXPECT_EQ(bullet.sprite.getTextureRect(), bullet.frame0);
     }
 }

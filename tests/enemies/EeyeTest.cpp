@@ -36,7 +36,7 @@ TEST_F(EeyeTest, ADamagedEyeDrawsThreeNumbersAFrameForItsColour)
         }
         EXPECT_EQ(std::rand(), numbers[6]);
         // The second frame's three numbers, the first of them on blue.
-        auto channel = [&](int i) { return static_cast<sf::Uint8>(numbers[i] % 255 + 1); };
+        auto channel = [&](int i) { return static_cast<std::uint8_t>(numbers[i] % 255 + 1); };
         EXPECT_EQ(eye.sprite.getColor(), sf::Color(channel(5), channel(4), channel(3), 255));
     }
 }

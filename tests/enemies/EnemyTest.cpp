@@ -9,6 +9,7 @@
 #include "enemies/Eeye.h"
 #include "enemies/EntityBoom.h"
 #include "entities/Tags.h"
+#include "sfml/Sfml.h"
 
 #include <functional>
 #include <memory>
@@ -108,31 +109,31 @@ TEST_F(EnemyTest, EveryEnemyPictureFollowsTheTextureConvention)
         sf::Vector2u size;
         sf::IntRect firstCell;
     } pictures[] = {
-        {"cannon", [] { return new ECannon(true, 0); }, "assets/16/ecannon.png", {48, 16}, {0, 0, 16, 16}},
+        {"cannon", [] { return new ECannon(true, 0); }, "assets/16/ecannon.png", {48, 16}, {{0, 0}, {16, 16}}},
         {"double cannon",
          [] { return new EDoubleCannon(false); },
          "assets/16/edoublecannon.png",
          {32, 16},
-         {0, 0, 16, 16}},
-        {"assault", [] { return new EAssault(0, 0); }, "assets/16/eassault.png", {32, 16}, {0, 0, 16, 16}},
-        {"bomber", [] { return new EBomber(0); }, "assets/16/ebomber.png", {32, 16}, {0, 0, 16, 16}},
-        {"eye", [] { return new Eeye(0); }, "assets/16/eye.png", {32, 16}, {0, 0, 16, 16}},
+         {{0, 0}, {16, 16}}},
+        {"assault", [] { return new EAssault(0, 0); }, "assets/16/eassault.png", {32, 16}, {{0, 0}, {16, 16}}},
+        {"bomber", [] { return new EBomber(0); }, "assets/16/ebomber.png", {32, 16}, {{0, 0}, {16, 16}}},
+        {"eye", [] { return new Eeye(0); }, "assets/16/eye.png", {32, 16}, {{0, 0}, {16, 16}}},
         {"boss bullet",
          [] { return new EBossBullet(0, 0, 0, 0); },
          "assets/16/bossbullet.png",
          {16, 16},
-         {0, 0, 16, 16}},
-        {"boss", [] { return new BossAries(); }, "assets/16/bossaries.png", {128, 64}, {0, 0, 64, 64}},
+         {{0, 0}, {16, 16}}},
+        {"boss", [] { return new BossAries(); }, "assets/16/bossaries.png", {128, 64}, {{0, 0}, {64, 64}}},
         {"player's explosion",
          [] { return new EntityBoom(0, 0, true); },
          "assets/16/pboom.png",
          {48, 16},
-         {0, 0, 16, 16}},
+         {{0, 0}, {16, 16}}},
         {"enemy's explosion",
          [] { return new EntityBoom(0, 0, false); },
          "assets/16/eboom.png",
          {48, 16},
-         {0, 0, 16, 16}},
+         {{0, 0}, {16, 16}}},
     };
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.name);
@@ -142,7 +143,7 @@ TEST_F(EnemyTest, EveryEnemyPictureFollowsTheTextureConvention)
             std::unique_ptr<DynamicEntity> entity;
             EXPECT_EQ(outputOf([&] { entity.reset(p.make()); }), "");
             EXPECT_EQ(entity->texture.getSize(), p.size);
-            EXPECT_EQ(entity->sprite.getTexture(), &entity->texture);
+            EXPECT_EQ(pictureOf(entity->sprite), &entity->texture);
             EXPECT_EQ(entity->sprite.getTextureRect(), p.firstCell);
         }
         {
@@ -150,7 +151,7 @@ TEST_F(EnemyTest, EveryEnemyPictureFollowsTheTextureConvention)
             std::unique_ptr<DynamicEntity> entity;
             EXPECT_EQ(outputOf([&] { entity.reset(p.make()); }), "cannot load Enemy texture");
             EXPECT_EQ(entity->texture.getSize(), sf::Vector2u(0, 0));
-            EXPECT_EQ(entity->sprite.getTexture(), nullptr) << "an empty texture draws a white block";
+            EXPECT_EQ(pictureOf(entity->sprite), nullptr) << "an empty texture draws a white block";
             EXPECT_EQ(entity->sprite.getTextureRect(), p.firstCell);
         }
     }

@@ -5,6 +5,7 @@
 #include "entities/BSimple.h"
 #include "entities/BTriple.h"
 #include "entities/Tags.h"
+#include "sfml/Sfml.h"
 
 #include <functional>
 #include <memory>
@@ -96,15 +97,15 @@ TEST_F(BulletTest, EachShotReadsItsOwnPictureAndReportsAMissingOne)
             EXPECT_EQ(outputOf([&] { shot.reset(p.make()); }), "");
             EXPECT_EQ(shot->texture.getSize(), sf::Vector2u(8, 4));
             // No cell is chosen: the whole picture shows.
-            EXPECT_EQ(shot->sprite.getTextureRect(), sf::IntRect(0, 0, 8, 4));
-            EXPECT_EQ(shot->sprite.getTexture(), &shot->texture);
+            EXPECT_EQ(shot->sprite.getTextureRect(), sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(8, 4)));
+            EXPECT_EQ(pictureOf(shot->sprite), &shot->texture);
         }
         {
             ScratchDirectory scratch;
             std::unique_ptr<Bullet> shot;
             EXPECT_EQ(outputOf([&] { shot.reset(p.make()); }), "cannot load Bullet texture");
             EXPECT_EQ(shot->texture.getSize(), sf::Vector2u(0, 0));
-            EXPECT_EQ(shot->sprite.getTexture(), nullptr) << "an empty texture draws a white block";
+            EXPECT_EQ(pictureOf(shot->sprite), nullptr) << "an empty texture draws a white block";
         }
     }
 }

@@ -21,9 +21,9 @@ TEST(DynamicEntity, AFreshEntityHasTheBaseDefaults)
     EXPECT_EQ(entity.frameIndex, 0);
     EXPECT_FALSE(entity.aimLeft);
     EXPECT_FALSE(entity.aimRight);
-    EXPECT_EQ(entity.frame0, sf::IntRect(0, 0, 16, 16));
-    EXPECT_EQ(entity.frame1, sf::IntRect(16, 0, 16, 16));
-    EXPECT_EQ(entity.frame2, sf::IntRect(32, 0, 16, 16));
+    EXPECT_EQ(entity.frame0, sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(16, 16)));
+    EXPECT_EQ(entity.frame1, sf::IntRect(sf::Vector2i(16, 0), sf::Vector2i(16, 16)));
+    EXPECT_EQ(entity.frame2, sf::IntRect(sf::Vector2i(32, 0), sf::Vector2i(16, 16)));
 
     const struct {
         const sf::CircleShape& circle;

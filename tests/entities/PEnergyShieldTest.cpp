@@ -17,8 +17,8 @@ TEST_F(PEnergyShieldPicture, ReadsItsPictureAndShowsItsOwnFirstCell)
     std::unique_ptr<PEnergyShield> shield;
     EXPECT_EQ(outputOf([&] { shield = std::make_unique<PEnergyShield>(); }), "");
     EXPECT_EQ(shield->texture.getSize(), sf::Vector2u(64, 33));
-    EXPECT_EQ(shield->sprite.getTextureRect(), sf::IntRect(0, 0, 32, 32));
-    EXPECT_EQ(shield->shieldFrame1, sf::IntRect(32, 0, 32, 32));
+    EXPECT_EQ(shield->sprite.getTextureRect(), sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(32, 32)));
+    EXPECT_EQ(shield->shieldFrame1, sf::IntRect(sf::Vector2i(32, 0), sf::Vector2i(32, 32)));
     EXPECT_EQ(shield->tag, Tags::shield);
     EXPECT_EQ(shield->sprite.getScale(), sf::Vector2f(4, 4));
     EXPECT_EQ(shield->hitbox.getRadius(), 64);
@@ -36,8 +36,8 @@ TEST_F(PEnergyShieldPicture, MissingPictureIsReportedWithTheShipsMessage)
 TEST_F(PEnergyShieldAnimation, TogglesItsTwoCellsAndLeavesPlacingToTheWorldPass)
 {
     PEnergyShield shield;
-    shield.sprite.setPosition(448, 768);
-    shield.hitbox.setPosition(448, 768);
+    shield.sprite.setPosition(sf::Vector2f(448, 768));
+    shield.hitbox.setPosition(sf::Vector2f(448, 768));
 
     advanceTime(0.15f);
     shield.update();

@@ -2,6 +2,7 @@
 
 #include "entities/PULaser.h"
 #include "entities/Tags.h"
+#include "sfml/Sfml.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(PULaserPicture, EachKindReadsItsOwnPictureAndShowsItsFirstCell)
         EXPECT_EQ(outputOf([&] { pickup = std::make_unique<PULaser>(0, 0, entry.kind); }), "");
         EXPECT_EQ(pickup->kind, entry.kind);
         EXPECT_EQ(pickup->texture.getSize(), sf::Vector2u(48, 16 + entry.kind));
-        EXPECT_EQ(pickup->sprite.getTexture(), &pickup->texture);
+        EXPECT_EQ(pictureOf(pickup->sprite), &pickup->texture);
         EXPECT_EQ(pickup->sprite.getTextureRect(), pickup->frame0);
     }
 }
@@ -64,7 +65,7 @@ TEST_F(PULaserPicture, MissingPictureIsReportedAndAKindOutsideTheTableReadsNothi
         std::unique_ptr<PULaser> pickup;
         EXPECT_EQ(outputOf([&] { pickup = std::make_unique<PULaser>(100, 200, c.kind); }), c.output);
         // Without a picture read, the sprite has none and draws nothing.
-        EXPECT_EQ(pickup->sprite.getTexture(), nullptr);
+        EXPECT_EQ(pictureOf(pickup->sprite), nullptr);
         // With or without a picture it is a pickup that falls.
         pickup->update();
         EXPECT_EQ(pickup->tag, Tags::powerUp);

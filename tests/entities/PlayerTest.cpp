@@ -63,7 +63,7 @@ TEST_F(PlayerShape, StartsWithLivesScoreAndCircleCentredOnTheShip)
     EXPECT_EQ(player.hitbox.getRadius(), 24);
     EXPECT_EQ(player.hitbox.getOrigin(), sf::Vector2f(24, 24));
     EXPECT_EQ(player.hitbox.getPosition(), sf::Vector2f(511, 836));
-    EXPECT_EQ(player.sprite.getGlobalBounds(), sf::FloatRect(480, 800, 64, 64));
+    EXPECT_EQ(player.sprite.getGlobalBounds(), sf::FloatRect(sf::Vector2f(480, 800), sf::Vector2f(64, 64)));
 }
 
 TEST_F(PlayerAnimation, ChangesCellOnceThe02SecondsHaveGatheredAndDropsTheExcess)
@@ -95,9 +95,10 @@ TEST_F(PlayerAnimation, ChangesCellOnceThe02SecondsHaveGatheredAndDropsTheExcess
 TEST_F(PlayerMove, ReleasingAKeyClearsOnlyItsFlag)
 {
     Game game;
-    for (sf::Keyboard::Key key : {sf::Keyboard::A, sf::Keyboard::W, sf::Keyboard::D, sf::Keyboard::S})
+    for (sf::Keyboard::Key key :
+         {sf::Keyboard::Key::A, sf::Keyboard::Key::W, sf::Keyboard::Key::D, sf::Keyboard::Key::S})
         press(game, key);
-    release(game, sf::Keyboard::A);
+    release(game, sf::Keyboard::Key::A);
     EXPECT_FALSE(game.player->moveLeft);
     EXPECT_TRUE(game.player->moveUp);
     EXPECT_TRUE(game.player->moveRight);

@@ -187,7 +187,7 @@ TEST_F(CollisionsTest, CullsByTheEntitysOwnPositionAtTheEdgesOfThePlayArea)
         SCOPED_TRACE(testing::Message() << c.tag << " at " << c.position.x << ", " << c.position.y);
         Probe* entity = put(c.tag, c.position, 0);
         // The circle is not what is compared.
-        entity->hitbox.setPosition(200, 200);
+        entity->hitbox.setPosition(sf::Vector2f(200, 200));
         collide();
         EXPECT_EQ(entity->alive, !c.culled);
         clearScene();

@@ -16,13 +16,14 @@ namespace {
 
 // Every key the game answers to, and a few that it ignores.
 constexpr sf::Keyboard::Key monkeyKeys[] = {
-    sf::Keyboard::A,     sf::Keyboard::D,      sf::Keyboard::W,      sf::Keyboard::S,
-    sf::Keyboard::K,     sf::Keyboard::L,      sf::Keyboard::P,      sf::Keyboard::F1,
-    sf::Keyboard::Enter, sf::Keyboard::Escape, sf::Keyboard::Space,  sf::Keyboard::Q,
-    sf::Keyboard::Up,    sf::Keyboard::Num1,   sf::Keyboard::LShift, sf::Keyboard::Unknown,
+    sf::Keyboard::Key::A,     sf::Keyboard::Key::D,      sf::Keyboard::Key::W,      sf::Keyboard::Key::S,
+    sf::Keyboard::Key::K,     sf::Keyboard::Key::L,      sf::Keyboard::Key::P,      sf::Keyboard::Key::F1,
+    sf::Keyboard::Key::Enter, sf::Keyboard::Key::Escape, sf::Keyboard::Key::Space,  sf::Keyboard::Key::Q,
+    sf::Keyboard::Key::Up,    sf::Keyboard::Key::Num1,   sf::Keyboard::Key::LShift, sf::Keyboard::Key::Unknown,
 };
 
-constexpr sf::Keyboard::Key movementKeys[] = {sf::Keyboard::A, sf::Keyboard::D, sf::Keyboard::W, sf::Keyboard::S};
+constexpr sf::Keyboard::Key movementKeys[]
+    = {sf::Keyboard::Key::A, sf::Keyboard::Key::D, sf::Keyboard::Key::W, sf::Keyboard::Key::S};
 
 constexpr long logicFramesWanted = 100000;
 constexpr int iterationsBetweenDrawings = 300;
@@ -53,11 +54,11 @@ sf::Keyboard::Key wayOutKey(Screen screen)
 {
     switch (screen) {
     case Paused:
-    case PausedDying: return sf::Keyboard::P;
+    case PausedDying: return sf::Keyboard::Key::P;
     case GameOver:
     case Congratulations:
-    case CongratulationsDying: return sf::Keyboard::Enter;
-    default: return sf::Keyboard::Unknown;
+    case CongratulationsDying: return sf::Keyboard::Key::Enter;
+    default: return sf::Keyboard::Key::Unknown;
     }
 }
 
@@ -148,7 +149,7 @@ public:
                 return false;
             if (*screen == Title || *screen == Play)
                 return true;
-            if (wayOutKey(*screen) != sf::Keyboard::Unknown)
+            if (wayOutKey(*screen) != sf::Keyboard::Key::Unknown)
                 press(game, wayOutKey(*screen));
             advanceTime(0.05f);
             if (game.logicRuns())

@@ -63,7 +63,7 @@ void playWholeGame(Game& game, Tally& tally, GameEnd& end)
         iterate(game, tally);
     bringDownTheBoss(game, tally);
     ASSERT_TRUE(game.bossDefeated);
-    press(game, sf::Keyboard::Enter);
+    press(game, sf::Keyboard::Key::Enter);
     iterate(game, tally);
     ASSERT_TRUE(game.titleScreen);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sfml/Sfml.h"
+
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Audio/SoundSource.hpp>
@@ -10,15 +12,15 @@
 // Whether a sound cue or a music stream is playing.
 inline bool playing(const sf::SoundSource& cue)
 {
-    return cue.getStatus() == sf::SoundSource::Playing;
+    return cue.getStatus() == sf::SoundSource::Status::Playing;
 }
 
 // Binds a few seconds of silence to a cue, so that a test sees it play whatever
 // the asset folder holds.
 inline void giveSilence(sf::SoundBuffer& buffer)
 {
-    const std::vector<sf::Int16> samples(44100 * 5, 0);
-    buffer.loadFromSamples(samples.data(), samples.size(), 1, 44100);
+    const std::vector<std::int16_t> samples(44100 * 5, 0);
+    (void)loadMonoSamples(buffer, samples.data(), samples.size(), 44100);
 }
 
 // Opens a music stream on a few seconds of silence, as a WAV file kept in memory.
@@ -48,5 +50,5 @@ inline void openSilence(sf::Music& music)
         bytes.resize(bytes.size() + dataBytes, 0);
         return bytes;
     }();
-    music.openFromMemory(file.data(), file.size());
+    (void)music.openFromMemory(file.data(), file.size());
 }

@@ -27,7 +27,7 @@ void iterate(Game& game, Tally& tally)
 
 void startOutOfHarm(Game& game)
 {
-    press(game, sf::Keyboard::Enter);
+    press(game, sf::Keyboard::Key::Enter);
     ASSERT_FALSE(game.titleScreen);
     game.player->setX(100000);
     game.player->setY(100000);

@@ -2,10 +2,10 @@
 
 void press(Game& game, sf::Keyboard::Key key)
 {
-    game.handleEvent(keyEvent(sf::Event::KeyPressed, key));
+    game.handleEvent(makeEvent(WindowEventKind::KeyPressed, key));
 }
 
 void release(Game& game, sf::Keyboard::Key key)
 {
-    game.handleEvent(keyEvent(sf::Event::KeyReleased, key));
+    game.handleEvent(makeEvent(WindowEventKind::KeyReleased, key));
 }

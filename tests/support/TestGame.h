@@ -1,9 +1,9 @@
 #pragma once
 
-#include "KeyEvent.h"
 #include "ManualClock.h"
 #include "core/Game.h"
 #include "entities/DynamicEntity.h"
+#include "sfml/Sfml.h"
 
 #include <gtest/gtest.h>
 
@@ -35,5 +35,5 @@ protected:
 // A screen of this size with nothing on it, where nobody draws a frame around windows.
 inline DesktopArea bareScreen(int width, int height)
 {
-    return {sf::IntRect(0, 0, width, height), sf::Vector2i(0, 0)};
+    return {sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(width, height)), sf::Vector2i(0, 0)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestGame.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -56,7 +57,7 @@ inline void writePicture(const std::string& relativePath, unsigned width, unsign
 {
     std::filesystem::create_directories(std::filesystem::path(relativePath).parent_path());
     sf::Image image;
-    image.create(width, height, sf::Color::Magenta);
+    makeImage(image, sf::Vector2u(width, height), sf::Color::Magenta);
     ASSERT_TRUE(image.saveToFile(relativePath));
 }
 
@@ -107,7 +108,7 @@ inline int drawsSince(unsigned seed)
 inline sf::Image windowImage(const Game& game)
 {
     sf::Texture copy;
-    copy.create(game.window.getSize().x, game.window.getSize().y);
+    (void)makeTexture(copy, game.window.getSize());
     copy.update(game.window);
     return copy.copyToImage();
 }

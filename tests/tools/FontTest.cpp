@@ -1,4 +1,5 @@
 #include "assetgen/PixelFont.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -42,17 +43,17 @@ std::uint32_t checksum(const std::vector<std::uint8_t>& b, std::size_t from, std
 }
 
 // Alpha values a glyph leaves in the font's texture, with its box: enough to tell two glyphs apart.
-std::vector<int> glyphPixels(sf::Font& font, sf::Uint32 code, unsigned size)
+std::vector<int> glyphPixels(sf::Font& font, std::uint32_t code, unsigned size)
 {
     const sf::Glyph& g = font.getGlyph(code, size, false);
     const sf::Image page = font.getTexture(size).copyToImage();
     std::vector<int> out
-        = {static_cast<int>(g.bounds.left), static_cast<int>(g.bounds.top), static_cast<int>(g.bounds.width),
-           static_cast<int>(g.bounds.height), static_cast<int>(g.advance)};
-    for (int y = 0; y < g.textureRect.height; ++y)
-        for (int x = 0; x < g.textureRect.width; ++x)
-            out.push_back(page.getPixel(static_cast<unsigned>(g.textureRect.left + x),
-                                        static_cast<unsigned>(g.textureRect.top + y))
+        = {static_cast<int>(left(g.bounds)), static_cast<int>(top(g.bounds)), static_cast<int>(width(g.bounds)),
+           static_cast<int>(height(g.bounds)), static_cast<int>(g.advance)};
+    for (int y = 0; y < height(g.textureRect); ++y)
+        for (int x = 0; x < width(g.textureRect); ++x)
+            out.push_back(pixelAt(page, static_cast<unsigned>(left(g.textureRect) + x),
+                                  static_cast<unsigned>(top(g.textureRect) + y))
                               .a);
     return out;
 }
@@ -97,10 +98,10 @@ TEST(Font, HasEveryRequiredTableWithItsChecksum)
 TEST(FontGlyphs, DrawEveryPrintableAsciiCharacterCrisplyAtSize24)
 {
     sf::Font font;
-    ASSERT_TRUE(font.loadFromFile(fontPath));
+    ASSERT_TRUE(openFont(font, fontPath));
     // A private-use code point has no glyph, so it shows what "missing" looks like.
     const std::vector<int> missing = glyphPixels(font, 0xE000, 24);
-    for (sf::Uint32 c = 32; c <= 126; ++c) {
+    for (std::uint32_t c = 32; c <= 126; ++c) {
         const std::vector<int> pixels = glyphPixels(font, c, 24);
         EXPECT_NE(pixels, missing) << "no glyph for '" << static_cast<char>(c) << "'";
         EXPECT_GT(pixels[4], 0) << "'" << static_cast<char>(c) << "' does not advance";
@@ -118,10 +119,10 @@ TEST(FontGlyphs, DrawEveryPrintableAsciiCharacterCrisplyAtSize24)
 TEST(FontGlyphs, LongestGameLineFitsRightOfItsPosition)
 {
     sf::Font font;
-    ASSERT_TRUE(font.loadFromFile(fontPath));
-    const sf::Text text("Congratulations! Thanks for play this alpha", font, 24);
-    EXPECT_GT(text.getLocalBounds().width, 300.f);
-    EXPECT_LT(text.getLocalBounds().width, 900.f) << "drawn at x 124 in a 1024 px window";
+    ASSERT_TRUE(openFont(font, fontPath));
+    const sf::Text text = textInFont(font, "Congratulations! Thanks for play this alpha", 24);
+    EXPECT_GT(width(text.getLocalBounds()), 300.f);
+    EXPECT_LT(width(text.getLocalBounds()), 900.f) << "drawn at x 124 in a 1024 px window";
 }
 
 } // namespace

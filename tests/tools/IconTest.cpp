@@ -1,4 +1,5 @@
 #include "assetgen/Icon.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST_P(IconSize, IsTheArtGrownWithoutSmoothing)
     ASSERT_EQ(factor * icon::artSize, size) << "not a whole multiple of the art";
     for (unsigned y = 0; y < size; ++y)
         for (unsigned x = 0; x < size; ++x)
-            ASSERT_EQ(image.getPixel(x, y), art.getPixel(x / factor, y / factor)) << "at " << x << "," << y;
+            ASSERT_EQ(pixelAt(image, x, y), pixelAt(art, x / factor, y / factor)) << "at " << x << "," << y;
 }
 
 std::string sizeName(const testing::TestParamInfo<unsigned>& size)
@@ -44,7 +45,7 @@ TEST(Icon, IsARoundBadgeOnATransparentSquare)
     for (unsigned y = 0; y < icon::artSize; ++y)
         for (unsigned x = 0; x < icon::artSize; ++x) {
             const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
-            const sf::Uint8 alpha = art.getPixel(x, y).a;
+            const std::uint8_t alpha = pixelAt(art, x, y).a;
             if (d > centre) {
                 EXPECT_EQ(alpha, 0) << "outside the badge at " << x << "," << y;
             } else if (d < centre - 2) {

@@ -1,5 +1,6 @@
 #include "assetgen/Pictures.h"
 #include "assetgen/Icon.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -83,8 +84,8 @@ double rowDifference(const sf::Image& image, unsigned a, unsigned b)
 {
     double sum = 0;
     for (unsigned x = 0; x < image.getSize().x; ++x) {
-        const sf::Color p = image.getPixel(x, a);
-        const sf::Color q = image.getPixel(x, b);
+        const sf::Color p = pixelAt(image, x, a);
+        const sf::Color q = pixelAt(image, x, b);
         sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a);
     }
     return sum / image.getSize().x;
@@ -98,14 +99,15 @@ sf::Color meanColor(const sf::Image& image, unsigned left, unsigned top, unsigne
     double n = 0;
     for (unsigned y = top; y < top + h; ++y)
         for (unsigned x = left; x < left + w; ++x) {
-            const sf::Color c = image.getPixel(x, y);
+            const sf::Color c = pixelAt(image, x, y);
             const double a = c.a / 255.0;
             r += c.r * a;
             g += c.g * a;
             b += c.b * a;
             n += a;
         }
-    return sf::Color(static_cast<sf::Uint8>(r / n), static_cast<sf::Uint8>(g / n), static_cast<sf::Uint8>(b / n));
+    return sf::Color(static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                     static_cast<std::uint8_t>(b / n));
 }
 
 std::vector<Layout> outlinedLayouts()
@@ -138,8 +140,8 @@ TEST_P(PictureLayout, HasTheSizeAndDistinctNonEmptyCells)
             int opaque = 0;
             for (unsigned y = cy; y < cy + l.cellH; ++y)
                 for (unsigned x = cx; x < cx + l.cellW; ++x) {
-                    cell.push_back(image.getPixel(x, y));
-                    opaque += image.getPixel(x, y).a > 0;
+                    cell.push_back(pixelAt(image, x, y));
+                    opaque += pixelAt(image, x, y).a > 0;
                 }
             EXPECT_GT(opaque, 0) << l.path << " cell at " << cx << "," << cy << " is empty";
             for (const auto& earlier : cells)
@@ -155,7 +157,7 @@ TEST_P(OutlinedPicture, HasADarkRim)
     // Every opaque pixel that touches the transparent outside (or a cell's edge) is ink.
     for (unsigned y = 0; y < l.height; ++y)
         for (unsigned x = 0; x < l.width; ++x) {
-            const sf::Color c = image.getPixel(x, y);
+            const sf::Color c = pixelAt(image, x, y);
             if (c.a == 0)
                 continue;
             bool edge = false;
@@ -166,7 +168,7 @@ TEST_P(OutlinedPicture, HasADarkRim)
                 const bool sameCell = nx >= 0 && ny >= 0 && nx < static_cast<int>(l.width)
                     && ny < static_cast<int>(l.height) && static_cast<unsigned>(nx) / l.cellW == x / l.cellW
                     && static_cast<unsigned>(ny) / l.cellH == y / l.cellH;
-                edge = edge || !sameCell || image.getPixel(static_cast<unsigned>(nx), static_cast<unsigned>(ny)).a == 0;
+                edge = edge || !sameCell || pixelAt(image, static_cast<unsigned>(nx), static_cast<unsigned>(ny)).a == 0;
             }
             if (edge) {
                 EXPECT_LT(luminance(c), 40.0) << l.path << " has a bright rim pixel at " << x << "," << y;
@@ -220,8 +222,8 @@ TEST(Pictures, FarLayerIsOpaqueAndNearLayerMostlyClear)
     int clear = 0;
     for (unsigned y = 0; y < 240; ++y)
         for (unsigned x = 0; x < 256; ++x) {
-            ASSERT_EQ(far.getPixel(x, y).a, 255) << x << "," << y;
-            clear += near.getPixel(x, y).a == 0;
+            ASSERT_EQ(pixelAt(far, x, y).a, 255) << x << "," << y;
+            clear += pixelAt(near, x, y).a == 0;
         }
     EXPECT_GT(clear, 256 * 240 * 85 / 100);
     EXPECT_LT(clear, 256 * 240) << "the near layer has nothing on it";
@@ -238,7 +240,7 @@ TEST(Pictures, TitleLeavesDarkRoomForItsTexts)
         int bright = 0;
         for (unsigned y = b.y; y < b.y + b.h; ++y)
             for (unsigned x = b.x; x < b.x + b.w; ++x)
-                bright += luminance(title.getPixel(x, y)) > 60;
+                bright += luminance(pixelAt(title, x, y)) > 60;
         EXPECT_LE(bright, static_cast<int>(b.w * b.h) / 50) << "text box at " << b.x << "," << b.y;
     }
 }
@@ -252,7 +254,7 @@ TEST(Pictures, BossCoreGlowsOpenAndIsDarkerWhenCovered)
         for (int y = 40; y < 56; ++y)
             for (int x = 24; x < 40; ++x)
                 if (std::hypot(x + 0.5 - 31.75, y + 0.5 - 48.0) < 6.0) {
-                    sum += luminance(boss.getPixel(cellX + static_cast<unsigned>(x), static_cast<unsigned>(y)));
+                    sum += luminance(pixelAt(boss, cellX + static_cast<unsigned>(x), static_cast<unsigned>(y)));
                     ++n;
                 }
         return sum / n;

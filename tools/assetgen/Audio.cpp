@@ -2,6 +2,7 @@
 
 #include "assetgen/Effects.h"
 #include "assetgen/Songs.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 
@@ -55,7 +56,7 @@ bool writeAudioFile(const std::string& root, const std::string& file)
         const std::filesystem::path path = std::filesystem::path(root) / "assets" / file;
         std::filesystem::create_directories(path.parent_path());
         sf::OutputSoundFile out;
-        if (!out.openFromFile(path.string(), synth::sampleRate, 1))
+        if (!openMonoSoundFile(out, path.string(), synth::sampleRate))
             return false;
         out.write(samples.data(), samples.size());
         return true;

@@ -2,6 +2,7 @@
 
 #include "assetgen/Palette.h"
 #include "assetgen/Raster.h"
+#include "sfml/Sfml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +26,11 @@ int wrapY(int y)
     return ((y % height) + height) % height;
 }
 
-void setKey(sf::Image& image, int x, int y, char key, sf::Uint8 alpha = 255)
+void setKey(sf::Image& image, int x, int y, char key, std::uint8_t alpha = 255)
 {
     if (x < 0 || x >= width)
         return;
-    image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(wrapY(y)), paletteColor(key, alpha));
+    setPixelAt(image, static_cast<unsigned>(x), static_cast<unsigned>(wrapY(y)), paletteColor(key, alpha));
 }
 
 // Deep space: dark blue depths, violet and teal clouds, dithered onto the palette.
@@ -109,7 +110,7 @@ sf::Image nearLayer()
             const double w = smoothstep(0.86, 0.98, ridge) * mask;
             if (w > 0.12 && w > bayer(x, y) * 0.8) {
                 const bool bright = w > 0.7;
-                setKey(image, x, y, bright ? 'v' : 'P', static_cast<sf::Uint8>(bright ? 92 : 64));
+                setKey(image, x, y, bright ? 'v' : 'P', static_cast<std::uint8_t>(bright ? 92 : 64));
             }
         }
     // Near stars: fewer, brighter, some with a soft glow.
@@ -129,7 +130,7 @@ sf::Image nearLayer()
             const char tint = "cYi"[rng.below(3)];
             setKey(image, x, y, 'w');
             for (int k = 1; k <= 2; ++k) {
-                const sf::Uint8 a = static_cast<sf::Uint8>(k == 1 ? 200 : 90);
+                const std::uint8_t a = static_cast<std::uint8_t>(k == 1 ? 200 : 90);
                 setKey(image, x - k, y, tint, a);
                 setKey(image, x + k, y, tint, a);
                 setKey(image, x, y - k, tint, a);

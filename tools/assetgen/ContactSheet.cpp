@@ -2,6 +2,7 @@
 
 #include "assetgen/Palette.h"
 #include "assetgen/PixelFont.h"
+#include "sfml/Sfml.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ constexpr int labelHeight = 9 * labelScale + 6;
 sf::Color over(sf::Color dst, sf::Color src)
 {
     const double a = src.a / 255.0;
-    auto ch = [a](sf::Uint8 s, sf::Uint8 d) { return static_cast<sf::Uint8>(s * a + d * (1 - a) + 0.5); };
+    auto ch = [a](std::uint8_t s, std::uint8_t d) { return static_cast<std::uint8_t>(s * a + d * (1 - a) + 0.5); };
     return sf::Color(ch(src.r, dst.r), ch(src.g, dst.g), ch(src.b, dst.b));
 }
 
@@ -54,7 +55,7 @@ sf::Image contactSheet(const std::vector<SheetEntry>& entries, int width)
     const int height = y + rowHeight + margin;
 
     sf::Image sheet;
-    sheet.create(static_cast<unsigned>(width), static_cast<unsigned>(height), sf::Color(20, 18, 30));
+    makeImage(sheet, sf::Vector2u(static_cast<unsigned>(width), static_cast<unsigned>(height)), sf::Color(20, 18, 30));
     const sf::Color checkA(34, 32, 48);
     const sf::Color checkB(46, 44, 62);
     for (const Placed& p : placed) {
@@ -67,8 +68,8 @@ sf::Image contactSheet(const std::vector<SheetEntry>& entries, int width)
             for (int sx = 0; sx < w * e.scale; ++sx) {
                 const sf::Color back = ((sx / 8 + sy / 8) % 2) ? checkA : checkB;
                 const sf::Color c
-                    = e.image->getPixel(static_cast<unsigned>(sx / e.scale), static_cast<unsigned>(sy / e.scale));
-                sheet.setPixel(static_cast<unsigned>(p.x + sx), static_cast<unsigned>(top + sy), over(back, c));
+                    = pixelAt(*e.image, static_cast<unsigned>(sx / e.scale), static_cast<unsigned>(sy / e.scale));
+                setPixelAt(sheet, static_cast<unsigned>(p.x + sx), static_cast<unsigned>(top + sy), over(back, c));
             }
         // Cell numbers under each cell, and a thin line between cells.
         const int cols = w / e.cellW;
@@ -78,7 +79,8 @@ sf::Image contactSheet(const std::vector<SheetEntry>& entries, int width)
                 const int left = p.x + cx * e.cellW * e.scale;
                 if (cx > 0)
                     for (int sy = 0; sy < h * e.scale; ++sy)
-                        sheet.setPixel(static_cast<unsigned>(left), static_cast<unsigned>(top + sy), paletteColor('M'));
+                        setPixelAt(sheet, static_cast<unsigned>(left), static_cast<unsigned>(top + sy),
+                                   paletteColor('M'));
                 if (cols * rows > 1 && cy == rows - 1)
                     pixelfont::drawText(sheet, left + 2, top + h * e.scale + 6, std::to_string(cy * cols + cx),
                                         labelScale, paletteColor('3'));

@@ -3,6 +3,7 @@
 #include "assetgen/Palette.h"
 #include "assetgen/Raster.h"
 #include "assetgen/Sprites.h"
+#include "sfml/Sfml.h"
 
 #include <cmath>
 
@@ -60,16 +61,17 @@ sf::Image picture(unsigned size)
             const bool rim = d > radius - 1.5;
             const bool lit = (x + y) < artSide - 8;
             const sf::Color c = rim ? paletteColor(lit ? 'c' : 'u')
-                                    : background.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
-            art.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), c);
+                                    : pixelAt(background, static_cast<unsigned>(x), static_cast<unsigned>(y));
+            setPixelAt(art, static_cast<unsigned>(x), static_cast<unsigned>(y), c);
         }
-    outlineCell(art, sf::IntRect(0, 0, artSide, artSide), paletteColor('k'));
+    outlineCell(art, sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(artSide, artSide)), paletteColor('k'));
 
     // The ship at twice its game size, its long flame showing, a little below the middle.
-    drawScaled(art, 16, 18, sprites::player(), sf::IntRect(0, 0, 16, 16), 2);
+    drawScaled(art, 16, 18, sprites::player(), sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(16, 16)), 2);
 
     sf::Image out = blankImage(size, size);
-    drawScaled(out, 0, 0, art, sf::IntRect(0, 0, artSide, artSide), static_cast<int>(size / artSize));
+    drawScaled(out, 0, 0, art, sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(artSide, artSide)),
+               static_cast<int>(size / artSize));
     return out;
 }
 

@@ -51,7 +51,7 @@ sf::Color paletteColor(char key)
     throw std::invalid_argument(std::string("no palette colour for '") + key + "'");
 }
 
-sf::Color paletteColor(char key, sf::Uint8 alpha)
+sf::Color paletteColor(char key, std::uint8_t alpha)
 {
     sf::Color c = paletteColor(key);
     c.a = alpha;

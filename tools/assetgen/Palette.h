@@ -20,4 +20,4 @@ const std::vector<PaletteEntry>& palette();
 sf::Color paletteColor(char key);
 
 // Same colour with another alpha, for glows and translucent layers.
-sf::Color paletteColor(char key, sf::Uint8 alpha);
+sf::Color paletteColor(char key, std::uint8_t alpha);

@@ -1,4 +1,5 @@
 #include "assetgen/PixelFont.h"
+#include "sfml/Sfml.h"
 
 #include <algorithm>
 #include <climits>
@@ -597,7 +598,7 @@ int drawText(sf::Image& image, int x, int y, const std::string& text, int scale,
                         const int px = penX + static_cast<int>(c) * scale + dx;
                         const int py = y + static_cast<int>(r) * scale + dy;
                         if (px >= 0 && py >= 0 && px < w && py < h)
-                            image.setPixel(static_cast<unsigned>(px), static_cast<unsigned>(py), color);
+                            setPixelAt(image, static_cast<unsigned>(px), static_cast<unsigned>(py), color);
                     }
             }
         penX += g.advance * scale;

@@ -1,6 +1,7 @@
 #include "assetgen/Raster.h"
 
 #include "assetgen/Palette.h"
+#include "sfml/Sfml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,48 +84,48 @@ void drawGrid(sf::Image& image, int x, int y, const Grid& grid)
             const int py = y + static_cast<int>(r);
             if (px >= 0 && py >= 0 && px < static_cast<int>(image.getSize().x)
                 && py < static_cast<int>(image.getSize().y))
-                image.setPixel(static_cast<unsigned>(px), static_cast<unsigned>(py), color);
+                setPixelAt(image, static_cast<unsigned>(px), static_cast<unsigned>(py), color);
         }
     }
 }
 
 void drawScaled(sf::Image& image, int x, int y, const sf::Image& src, const sf::IntRect& part, int factor)
 {
-    for (int sy = 0; sy < part.height; ++sy)
-        for (int sx = 0; sx < part.width; ++sx) {
+    for (int sy = 0; sy < height(part); ++sy)
+        for (int sx = 0; sx < width(part); ++sx) {
             const sf::Color c
-                = src.getPixel(static_cast<unsigned>(part.left + sx), static_cast<unsigned>(part.top + sy));
+                = pixelAt(src, static_cast<unsigned>(left(part) + sx), static_cast<unsigned>(top(part) + sy));
             if (c.a == 0)
                 continue;
             for (int k = 0; k < factor * factor; ++k)
-                image.setPixel(static_cast<unsigned>(x + factor * sx + k % factor),
-                               static_cast<unsigned>(y + factor * sy + k / factor), c);
+                setPixelAt(image, static_cast<unsigned>(x + factor * sx + k % factor),
+                           static_cast<unsigned>(y + factor * sy + k / factor), c);
         }
 }
 
 void outlineCell(sf::Image& image, const sf::IntRect& cell, sf::Color ink)
 {
     auto solid = [&](int x, int y) {
-        if (x < cell.left || y < cell.top || x >= cell.left + cell.width || y >= cell.top + cell.height)
+        if (x < left(cell) || y < top(cell) || x >= left(cell) + width(cell) || y >= top(cell) + height(cell))
             return false;
-        const sf::Color c = image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+        const sf::Color c = pixelAt(image, static_cast<unsigned>(x), static_cast<unsigned>(y));
         return c.a >= 128 && c != ink;
     };
     std::vector<sf::Vector2i> rim;
-    for (int y = cell.top; y < cell.top + cell.height; ++y)
-        for (int x = cell.left; x < cell.left + cell.width; ++x) {
-            if (image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a != 0)
+    for (int y = top(cell); y < top(cell) + height(cell); ++y)
+        for (int x = left(cell); x < left(cell) + width(cell); ++x) {
+            if (pixelAt(image, static_cast<unsigned>(x), static_cast<unsigned>(y)).a != 0)
                 continue;
             if (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1))
                 rim.emplace_back(x, y);
         }
     for (const sf::Vector2i& p : rim)
-        image.setPixel(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y), ink);
+        setPixelAt(image, static_cast<unsigned>(p.x), static_cast<unsigned>(p.y), ink);
 }
 
 sf::Color mix(sf::Color a, sf::Color b, double t)
 {
-    auto lerp = [t](sf::Uint8 u, sf::Uint8 v) { return static_cast<sf::Uint8>(std::lround(u + (v - u) * t)); };
+    auto lerp = [t](std::uint8_t u, std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(u + (v - u) * t)); };
     return sf::Color(lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a));
 }
 
@@ -134,16 +135,16 @@ void blendPixel(sf::Image& image, int x, int y, sf::Color src)
     const int h = static_cast<int>(image.getSize().y);
     if (x < 0 || y < 0 || x >= w || y >= h || src.a == 0)
         return;
-    const sf::Color dst = image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+    const sf::Color dst = pixelAt(image, static_cast<unsigned>(x), static_cast<unsigned>(y));
     const double sa = src.a / 255.0;
     const double da = dst.a / 255.0;
     const double oa = sa + da * (1.0 - sa);
-    auto channel = [&](sf::Uint8 s, sf::Uint8 d) {
-        return static_cast<sf::Uint8>(std::lround((s * sa + d * da * (1.0 - sa)) / oa));
+    auto channel = [&](std::uint8_t s, std::uint8_t d) {
+        return static_cast<std::uint8_t>(std::lround((s * sa + d * da * (1.0 - sa)) / oa));
     };
-    image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
-                   sf::Color(channel(src.r, dst.r), channel(src.g, dst.g), channel(src.b, dst.b),
-                             static_cast<sf::Uint8>(std::lround(oa * 255.0))));
+    setPixelAt(image, static_cast<unsigned>(x), static_cast<unsigned>(y),
+               sf::Color(channel(src.r, dst.r), channel(src.g, dst.g), channel(src.b, dst.b),
+                         static_cast<std::uint8_t>(std::lround(oa * 255.0))));
 }
 
 double bayer(int x, int y)
@@ -189,7 +190,7 @@ double periodicFractal(double x, double y, int periodX, int periodY, int cellSiz
 sf::Image blankImage(unsigned width, unsigned height, sf::Color fill)
 {
     sf::Image image;
-    image.create(width, height, fill);
+    makeImage(image, sf::Vector2u(width, height), fill);
     return image;
 }
 
@@ -197,7 +198,9 @@ void outlineCells(sf::Image& image, sf::Color ink, int cellW, int cellH)
 {
     for (unsigned y = 0; y < image.getSize().y; y += static_cast<unsigned>(cellH))
         for (unsigned x = 0; x < image.getSize().x; x += static_cast<unsigned>(cellW))
-            outlineCell(image, sf::IntRect(static_cast<int>(x), static_cast<int>(y), cellW, cellH), ink);
+            outlineCell(image,
+                        sf::IntRect(sf::Vector2i(static_cast<int>(x), static_cast<int>(y)), sf::Vector2i(cellW, cellH)),
+                        ink);
 }
 
 char rampKey(const std::string& ramp, double level, int x, int y, double steepness)
@@ -214,7 +217,7 @@ char rampKey(const std::string& ramp, double level, int x, int y, double steepne
 void putKey(sf::Image& image, int x, int y, char key)
 {
     if (x >= 0 && y >= 0 && x < static_cast<int>(image.getSize().x) && y < static_cast<int>(image.getSize().y))
-        image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), paletteColor(key));
+        setPixelAt(image, static_cast<unsigned>(x), static_cast<unsigned>(y), paletteColor(key));
 }
 
 void paintBall(sf::Image& image, double cx, double cy, double r, const std::string& ramp, int ox, int oy)

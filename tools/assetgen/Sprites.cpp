@@ -3,6 +3,7 @@
 #include "assetgen/Palette.h"
 #include "assetgen/PixelFont.h"
 #include "assetgen/Raster.h"
+#include "sfml/Sfml.h"
 
 #include <cmath>
 #include <functional>
@@ -173,8 +174,8 @@ sf::Image energyShield()
                 }
                 if (d <= 13.6 && d > 12.2 && ((x + y + cell) % 3 == 0))
                     alpha += 40;
-                image.setPixel(static_cast<unsigned>(cell * 32 + x), static_cast<unsigned>(y),
-                               paletteColor(key, static_cast<sf::Uint8>(std::min(255.0, alpha))));
+                setPixelAt(image, static_cast<unsigned>(cell * 32 + x), static_cast<unsigned>(y),
+                           paletteColor(key, static_cast<std::uint8_t>(std::min(255.0, alpha))));
             }
     }
     return image;

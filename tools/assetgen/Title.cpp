@@ -245,7 +245,7 @@ sf::Image title()
     paintLogo(image);
 
     // The player's ship climbing past the planet, at twice its game size.
-    drawScaled(image, 36, 150, sprites::player(), sf::IntRect(0, 0, 16, 16), 2);
+    drawScaled(image, 36, 150, sprites::player(), sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(16, 16)), 2);
     return image;
 }
 

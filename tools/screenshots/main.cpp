@@ -1,10 +1,10 @@
 // screenshots: plays the real game in a few scenes and saves what the window
 // shows, for the README. Usage: screenshots <output folder>
 // Run from the repository root (assets/) under an X server.
-#include "KeyEvent.h"
 #include "ManualClock.h"
 #include "core/Game.h"
 #include "platform/Platform.h"
+#include "sfml/Sfml.h"
 
 #include "entities/DynamicEntity.h"
 #include "entities/Tags.h"
@@ -27,7 +27,7 @@ void playFrame(Game& game)
 sf::Image capture(const Game& game)
 {
     sf::RenderTexture target;
-    target.create(1024, 960);
+    (void)makeRenderTexture(target, sf::Vector2u(1024, 960));
     target.clear(sf::Color::Black);
     for (const sf::Drawable* drawable : game.frameContents())
         target.draw(*drawable);
@@ -46,13 +46,13 @@ bool save(const sf::Image& image, const std::string& path)
 
 void pressKey(Game& game, sf::Keyboard::Key key)
 {
-    game.handleEvent(keyEvent(sf::Event::KeyPressed, key));
+    game.handleEvent(makeEvent(WindowEventKind::KeyPressed, key));
 }
 
 // From the title into play, then straight to the given frame of the level.
 void startAt(Game& game, int frame)
 {
-    pressKey(game, sf::Keyboard::Enter);
+    pressKey(game, sf::Keyboard::Key::Enter);
     while (game.levelIntro)
         playFrame(game);
     game.frameCount = frame - 1;
@@ -71,7 +71,7 @@ Shots playScene(Game& game, int frames, bool (*enough)(const Game&) = nullptr)
     Shots shots;
     for (int i = 0; i < frames; ++i) {
         if (i % 6 == 0)
-            pressKey(game, sf::Keyboard::K);
+            pressKey(game, sf::Keyboard::Key::K);
         playFrame(game);
         if (game.playerDying)
             break;

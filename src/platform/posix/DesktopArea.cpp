@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "sfml/Sfml.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -49,8 +50,8 @@ std::optional<sf::IntRect> workArea(Display* display)
     const long* area = &areas[4 * desktop];
     if (area[2] <= 0 || area[3] <= 0)
         return std::nullopt;
-    return sf::IntRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
-                       static_cast<int>(area[3]));
+    return sf::IntRect(sf::Vector2i(static_cast<int>(area[0]), static_cast<int>(area[1])),
+                       sf::Vector2i(static_cast<int>(area[2]), static_cast<int>(area[3])));
 }
 
 bool windowManagerSupports(Display* display, const char* feature)
@@ -123,13 +124,15 @@ DesktopArea usableDesktopArea()
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return {};
-    const sf::IntRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)),
-                             DisplayHeight(display, DefaultScreen(display)));
+    const sf::IntRect screen(
+        sf::Vector2i(0, 0),
+        sf::Vector2i(DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))));
     const sf::IntRect area = workArea(display).value_or(screen);
     const std::vector<long> frame = frameExtents(display);
     XCloseDisplay(display);
     const int left = static_cast<int>(frame[0]), right = static_cast<int>(frame[1]);
     const int top = static_cast<int>(frame[2]), bottom = static_cast<int>(frame[3]);
-    return {sf::IntRect(area.left + left, area.top + top, area.width - left - right, area.height - top - bottom),
+    return {sf::IntRect(sf::Vector2i(::left(area) + left, ::top(area) + top),
+                        sf::Vector2i(width(area) - left - right, height(area) - top - bottom)),
             sf::Vector2i(left, top)};
 }

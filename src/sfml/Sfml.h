@@ -1,0 +1,108 @@
+#pragma once
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/OutputSoundFile.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/Transformable.hpp>
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Keyboard.hpp>
+#include <SFML/Window/WindowHandle.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What differs between SFML 2 (2.5 and 2.6) and SFML 3, said once in the
+// game's words: the build compiles the one implementation of the SFML it finds
+// (Sfml2.cpp or Sfml3.cpp), and everything else calls SFML through what both
+// versions spell alike or through these. Where SFML 3 gave up a state that the
+// game relies on (a sprite without a picture, a text without a font), the
+// SFML 3 side keeps the state's meaning: it draws nothing.
+
+// Events: the kinds the game answers, a few that it must leave alone, and for
+// keys the key.
+enum class WindowEventKind {
+    Closed,
+    KeyPressed,
+    KeyReleased,
+    LostFocus,
+    GainedFocus,
+    TextEntered,
+    MouseMoved,
+    MouseButtonPressed,
+    MouseButtonReleased,
+    MouseWheelScrolled,
+    Other
+};
+
+struct WindowEvent {
+    WindowEventKind kind = WindowEventKind::Other;
+    sf::Keyboard::Key key = sf::Keyboard::Key::Unknown;
+};
+
+WindowEvent describe(const sf::Event& event);
+// An event as the window delivers it, without modifiers, for the programs
+// that feed the game events: the tests, the benchmark and the screenshots tool.
+sf::Event makeEvent(WindowEventKind kind, sf::Keyboard::Key key = sf::Keyboard::Key::Unknown);
+std::optional<sf::Event> nextEvent(sf::Window& window);
+
+// A window with a title bar and a close button, not resizable.
+void openWindow(sf::RenderWindow& window, sf::Vector2u size, const std::string& title);
+sf::WindowHandle nativeHandle(const sf::Window& window);
+
+// Rectangles' corners and sides.
+int left(const sf::IntRect& rect);
+int top(const sf::IntRect& rect);
+int width(const sf::IntRect& rect);
+int height(const sf::IntRect& rect);
+float left(const sf::FloatRect& rect);
+float top(const sf::FloatRect& rect);
+float width(const sf::FloatRect& rect);
+float height(const sf::FloatRect& rect);
+bool intersects(const sf::FloatRect& a, const sf::FloatRect& b);
+
+// Pictures in memory and on the graphics card, made at a size.
+void makeImage(sf::Image& image, sf::Vector2u size, sf::Color fill);
+// From rows of RGBA bytes, top first.
+void makeImage(sf::Image& image, sf::Vector2u size, const std::uint8_t* pixels);
+sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y);
+void setPixelAt(sf::Image& image, unsigned x, unsigned y, sf::Color colour);
+bool makeTexture(sf::Texture& texture, sf::Vector2u size);
+bool makeRenderTexture(sf::RenderTexture& target, sf::Vector2u size);
+
+// A sprite that shows no picture until it is given one; giving it one keeps
+// the cell already chosen, or shows the whole picture where none is; and the
+// picture a sprite shows (none for such a sprite).
+sf::Sprite spriteWithoutPicture();
+void showPicture(sf::Sprite& sprite, const sf::Texture& picture);
+const sf::Texture* pictureOf(const sf::Sprite& sprite);
+
+// A text that draws nothing until it is given a font.
+sf::Text textWithoutFont();
+// Shows the text in `font`; without one (a font that failed to load) the text
+// draws nothing, where a font without glyphs would draw a white dot a letter.
+void showInFont(sf::Text& text, const sf::Font* font);
+sf::Text textInFont(const sf::Font& font, const std::string& string, unsigned characterSize);
+bool openFont(sf::Font& font, const std::string& path);
+// The font a text is shown in; none for a text without one.
+const sf::Font* fontOf(const sf::Text& text);
+
+// Turns the object further by `degrees`, clockwise.
+void rotateBy(sf::Transformable& object, float degrees);
+float rotationDegrees(const sf::Transformable& object);
+
+void setLooping(sf::Music& music, bool looping);
+bool isLooping(const sf::Music& music);
+const sf::SoundBuffer* bufferOf(const sf::Sound& sound);
+// One channel of 16-bit samples.
+bool loadMonoSamples(sf::SoundBuffer& buffer, const std::int16_t* samples, std::size_t count, unsigned sampleRate);
+bool openMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsigned sampleRate);
