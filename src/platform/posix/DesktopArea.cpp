@@ -37,20 +37,36 @@ std::vector<long> numbersOf(Display* display, Window window, const char* name, A
 }
 
 // The work area of the current desktop, where the window manager publishes
-// one: the screen less its panels.
-std::optional<sf::IntRect> workArea(Display* display)
+// one: the screen less its panels, and never more than the screen. None where
+// either property is missing, short or of another kind, or names a desktop
+// that has no area. Xlib hands a 32-bit number back sign-extended in a long:
+// the desktop's number is read as the unsigned number it is.
+std::optional<sf::IntRect> workArea(Display* display, const sf::IntRect& screen)
 {
     const Window root = DefaultRootWindow(display);
     const std::vector<long> current = numbersOf(display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL, 1);
-    const long desktop = current.empty() ? 0 : current[0];
-    const std::vector<long> areas = numbersOf(display, root, "_NET_WORKAREA", XA_CARDINAL, 4 * (desktop + 1));
-    if (areas.size() < static_cast<std::size_t>(4 * (desktop + 1)))
+    if (current.size() != 1)
+        return std::nullopt;
+    const unsigned long desktop = static_cast<unsigned long>(current[0]) & 0xFFFFFFFFul;
+    // Far more desktops than anyone keeps; a larger number is not a desktop's.
+    const unsigned long mostDesktops = 1024;
+    if (desktop >= mostDesktops)
+        return std::nullopt;
+    const std::vector<long> areas
+        = numbersOf(display, root, "_NET_WORKAREA", XA_CARDINAL, static_cast<long>(4 * (desktop + 1)));
+    if (areas.size() < 4 * (desktop + 1))
         return std::nullopt;
     const long* area = &areas[4 * desktop];
     if (area[2] <= 0 || area[3] <= 0)
         return std::nullopt;
-    return sf::IntRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
-                       static_cast<int>(area[3]));
+    const long left = std::max(area[0], static_cast<long>(screen.left));
+    const long top = std::max(area[1], static_cast<long>(screen.top));
+    const long right = std::min(area[0] + area[2], static_cast<long>(screen.left + screen.width));
+    const long bottom = std::min(area[1] + area[3], static_cast<long>(screen.top + screen.height));
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    return sf::IntRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                       static_cast<int>(bottom - top));
 }
 
 bool windowManagerSupports(Display* display, const char* feature)
@@ -125,7 +141,7 @@ DesktopArea usableDesktopArea()
         return {};
     const sf::IntRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)),
                              DisplayHeight(display, DefaultScreen(display)));
-    const sf::IntRect area = workArea(display).value_or(screen);
+    const sf::IntRect area = workArea(display, screen).value_or(screen);
     const std::vector<long> frame = frameExtents(display);
     XCloseDisplay(display);
     const int left = static_cast<int>(frame[0]), right = static_cast<int>(frame[1]);
