@@ -24,6 +24,13 @@ void setMoveFlag(Player& player, sf::Keyboard::Key key, bool held)
     }
 }
 
+// Keys released while another window has the keyboard never reach the game.
+void letGoOfEveryKey(Player& player)
+{
+    for (sf::Keyboard::Key key : {sf::Keyboard::A, sf::Keyboard::D, sf::Keyboard::W, sf::Keyboard::S})
+        setMoveFlag(player, key, false);
+}
+
 } // namespace
 
 void Game::handleEvents()
@@ -31,6 +38,9 @@ void Game::handleEvents()
     sf::Event event;
     while (window.pollEvent(event))
         handleEvent(event);
+    // An intro that the focus left keeps running, as P is refused there: the
+    // pause comes as soon as play begins.
+    pauseWhileAway();
     // A session's request to quit counts as the close button.
     if (quitRequested())
         running = false;
@@ -46,16 +56,14 @@ void Game::handleEvent(const sf::Event& event)
         setMoveFlag(*player, event.key.code, false);
         return;
     }
-    // Keys released while another window has the focus never reach the game:
-    // every held key is let go now. A level run stops under the pause, as P
-    // stops it, so that nothing shoots the ship down meanwhile, and waits for P
-    // on return. It comes without the start cue, which answers a key: the
-    // player has just turned to something else.
     if (event.type == sf::Event::LostFocus) {
-        for (sf::Keyboard::Key key : {sf::Keyboard::A, sf::Keyboard::D, sf::Keyboard::W, sf::Keyboard::S})
-            setMoveFlag(*player, key, false);
-        if (levelRunOnScreen(*this))
-            paused = true;
+        letGoOfEveryKey(*player);
+        windowFocused = false;
+        pauseWhileAway();
+        return;
+    }
+    if (event.type == sf::Event::GainedFocus) {
+        windowFocused = true;
         return;
     }
     if (event.type != sf::Event::KeyPressed)
@@ -96,4 +104,14 @@ void Game::handleEvent(const sf::Event& event)
         break;
     default: break;
     }
+}
+
+// A level run stops under the pause while another window has the focus, as P
+// stops it, so that nothing shoots the ship down meanwhile, and waits for P on
+// return. It comes without the start cue, which answers a key: the player has
+// just turned to something else.
+void Game::pauseWhileAway()
+{
+    if (!windowFocused && levelRunOnScreen(*this))
+        paused = true;
 }
