@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -157,8 +158,13 @@ VirtualDisplay::VirtualDisplay(const DesktopSetup& desktop)
     if (!connection || !XTestQueryExtension(connection, &event, &error, &major, &minor)
         || !XShmQueryExtension(connection))
         throw std::runtime_error("cannot use the X server on " + displayName);
+    // Before the window manager, which reads the monitors as it starts.
+    if (!desktop.monitors.empty())
+        showOnMonitors(desktop.monitors);
     if (desktop.windowManager)
         startWindowManager();
+    if (desktop.pointer)
+        movePointer(*desktop.pointer);
     if (desktop.topPanel > 0)
         openTopPanel(desktop.topPanel);
 }
@@ -201,6 +207,39 @@ void VirtualDisplay::startWindowManager()
     XDestroyWindow(connection, probe);
     if (!managing || !windowManager->running())
         throw std::runtime_error("openbox did not start: " + windowManager->standardError());
+}
+
+void VirtualDisplay::showOnMonitors(const std::vector<sf::IntRect>& monitors)
+{
+    const Window root = DefaultRootWindow(connection);
+    XRRScreenResources* resources = XRRGetScreenResources(connection, root);
+    if (!resources || resources->noutput < 1)
+        throw std::runtime_error("the X server on " + displayName + " tells of no output for monitors");
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        // The first takes the screen's one output, whose own monitor would
+        // otherwise span the whole screen beside them.
+        XRRMonitorInfo* monitor = XRRAllocateMonitor(connection, i == 0 ? 1 : 0);
+        monitor->name = XInternAtom(connection, ("monitor-" + std::to_string(i)).c_str(), False);
+        monitor->x = monitors[i].left;
+        monitor->y = monitors[i].top;
+        monitor->width = monitors[i].width;
+        monitor->height = monitors[i].height;
+        // About 96 pixels an inch.
+        monitor->mwidth = monitors[i].width * 254 / 960;
+        monitor->mheight = monitors[i].height * 254 / 960;
+        if (i == 0)
+            monitor->outputs[0] = resources->outputs[0];
+        XRRSetMonitor(connection, root, monitor);
+        XRRFreeMonitors(monitor);
+    }
+    XRRFreeScreenResources(resources);
+    int count = 0;
+    XRRMonitorInfo* told = XRRGetMonitors(connection, root, True, &count);
+    if (told)
+        XRRFreeMonitors(told);
+    if (count != static_cast<int>(monitors.size()))
+        throw std::runtime_error("the X server on " + displayName + " shows " + std::to_string(count)
+                                 + " monitors, not " + std::to_string(monitors.size()));
 }
 
 VirtualDisplay::WindowId VirtualDisplay::openWindow(const std::string& title)
@@ -366,6 +405,12 @@ void VirtualDisplay::tap(const std::string& key)
 {
     press(key);
     release(key);
+}
+
+void VirtualDisplay::movePointer(sf::Vector2i to)
+{
+    XTestFakeMotionEvent(connection, -1, to.x, to.y, CurrentTime);
+    XSync(connection, False);
 }
 
 void VirtualDisplay::killServer()

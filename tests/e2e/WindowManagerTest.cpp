@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 // The game under a window manager, as on a desktop: the frame the window
 // manager draws around its window, the panel it keeps room for, and the focus
@@ -113,4 +114,41 @@ TEST(WindowManager, SwitchingAwayPausesPlayAndLetsGoOfTheKeys)
 
     EXPECT_TRUE(game.quit());
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
+// A laptop's 1366 x 768 monitor beside a 1920 x 1080 one, and a work area
+// that spans both: the game opens on the monitor that holds the pointer,
+// wholly on it, centred and fitted to it, never across the edge between them.
+TEST(WindowManager, TheWindowOpensWhollyOnTheMonitorThatHoldsThePointer)
+{
+    const sf::IntRect laptop(0, 0, 1366, 768), wide(1366, 0, 1920, 1080);
+    for (const sf::IntRect& monitor : {laptop, wide}) {
+        SCOPED_TRACE(std::to_string(monitor.width) + " x " + std::to_string(monitor.height));
+        DesktopSetup desktop{{3286, 1080}, true, 0};
+        desktop.monitors = {laptop, wide};
+        desktop.pointer = sf::Vector2i(monitor.left + 100, monitor.top + 100);
+        GameSession game(gameDirectory, desktop);
+        ASSERT_TRUE(game.waitForWindow());
+        sf::IntRect framed;
+        const bool centred = waitUntil(
+            [&] {
+                framed = game.display.framedPlace(game.window);
+                const Gaps gaps = gapsBetween(monitor, framed);
+                return gaps.left >= 0 && gaps.right >= 0 && gaps.top >= 0 && gaps.bottom >= 0
+                    && std::abs(gaps.left - gaps.right) <= 1 && std::abs(gaps.top - gaps.bottom) <= 1;
+            },
+            std::chrono::seconds(5));
+        ASSERT_TRUE(centred) << "framed at " << framed.left << ", " << framed.top << ", " << framed.width << " x "
+                             << framed.height;
+
+        const sf::IntRect inside = game.display.place(game.window);
+        const sf::Vector2i frameWidths(framed.width - inside.width, framed.height - inside.height);
+        const int blocks = inside.width / 16;
+        EXPECT_EQ(sf::Vector2i(inside.width, inside.height), sf::Vector2i(16 * blocks, 15 * blocks));
+        EXPECT_TRUE(blocks == 64 || (blocks + 1) * 16 + frameWidths.x > monitor.width
+                    || (blocks + 1) * 15 + frameWidths.y > monitor.height)
+            << blocks << " blocks of 16 x 15";
+        EXPECT_TRUE(game.quit());
+        EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+    }
 }

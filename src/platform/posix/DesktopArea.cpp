@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -36,6 +37,19 @@ std::vector<long> numbersOf(Display* display, Window window, const char* name, A
     return values;
 }
 
+// Where two rectangles overlap; none where they do not.
+std::optional<sf::IntRect> overlap(long left, long top, long width, long height, const sf::IntRect& other)
+{
+    const long overlapLeft = std::max(left, static_cast<long>(other.left));
+    const long overlapTop = std::max(top, static_cast<long>(other.top));
+    const long overlapRight = std::min(left + width, static_cast<long>(other.left) + other.width);
+    const long overlapBottom = std::min(top + height, static_cast<long>(other.top) + other.height);
+    if (overlapRight <= overlapLeft || overlapBottom <= overlapTop)
+        return std::nullopt;
+    return sf::IntRect(static_cast<int>(overlapLeft), static_cast<int>(overlapTop),
+                       static_cast<int>(overlapRight - overlapLeft), static_cast<int>(overlapBottom - overlapTop));
+}
+
 // The work area of the current desktop, where the window manager publishes
 // one: the screen less its panels, and never more than the screen. None where
 // either property is missing, short or of another kind, or names a desktop
@@ -59,14 +73,43 @@ std::optional<sf::IntRect> workArea(Display* display, const sf::IntRect& screen)
     const long* area = &areas[4 * desktop];
     if (area[2] <= 0 || area[3] <= 0)
         return std::nullopt;
-    const long left = std::max(area[0], static_cast<long>(screen.left));
-    const long top = std::max(area[1], static_cast<long>(screen.top));
-    const long right = std::min(area[0] + area[2], static_cast<long>(screen.left + screen.width));
-    const long bottom = std::min(area[1] + area[3], static_cast<long>(screen.top + screen.height));
-    if (right <= left || bottom <= top)
+    return overlap(area[0], area[1], area[2], area[3], screen);
+}
+
+// The monitor that the window opens on, where the server tells of its
+// monitors (RandR 1.5): the one holding the pointer, else the primary one,
+// else the first.
+std::optional<sf::IntRect> chosenMonitor(Display* display)
+{
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor)
+        || major * 100 + minor < 105)
         return std::nullopt;
-    return sf::IntRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                       static_cast<int>(bottom - top));
+    const Window root = DefaultRootWindow(display);
+    Window pointerRoot = None, pointerChild = None;
+    int x = 0, y = 0, childX = 0, childY = 0;
+    unsigned int buttons = 0;
+    const bool pointerHere
+        = XQueryPointer(display, root, &pointerRoot, &pointerChild, &x, &y, &childX, &childY, &buttons);
+    int count = 0;
+    XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
+    std::optional<sf::IntRect> underPointer, primary, first;
+    for (int i = 0; i < count; ++i) {
+        const XRRMonitorInfo& monitor = monitors[i];
+        const sf::IntRect place(monitor.x, monitor.y, monitor.width, monitor.height);
+        if (place.width <= 0 || place.height <= 0)
+            continue;
+        if (!first)
+            first = place;
+        if (monitor.primary && !primary)
+            primary = place;
+        if (pointerHere && !underPointer && x >= place.left && x < place.left + place.width && y >= place.top
+            && y < place.top + place.height)
+            underPointer = place;
+    }
+    if (monitors)
+        XRRFreeMonitors(monitors);
+    return underPointer ? underPointer : primary ? primary : first;
 }
 
 bool windowManagerSupports(Display* display, const char* feature)
@@ -141,7 +184,11 @@ DesktopArea usableDesktopArea()
         return {};
     const sf::IntRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)),
                              DisplayHeight(display, DefaultScreen(display)));
-    const sf::IntRect area = workArea(display, screen).value_or(screen);
+    sf::IntRect area = workArea(display, screen).value_or(screen);
+    // The work area spans every monitor of the desktop: the window opens on
+    // one of them, and not across the edge between two.
+    if (const std::optional<sf::IntRect> monitor = chosenMonitor(display))
+        area = overlap(area.left, area.top, area.width, area.height, *monitor).value_or(*monitor);
     const std::vector<long> frame = frameExtents(display);
     XCloseDisplay(display);
     const int left = static_cast<int>(frame[0]), right = static_cast<int>(frame[1]);

@@ -1,3 +1,4 @@
+#include "VirtualDisplay.h"
 #include "platform/Platform.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -88,3 +90,24 @@ INSTANTIATE_TEST_SUITE_P(RootWindow, DesktopAreaWith, testing::Values(
     RootProperties{"work_area_off_the_screen",  {{0}},          {{2000, 0, 800, 800}},                  wholeScreen}),
     [](const testing::TestParamInfo<RootProperties>& properties) { return std::string(properties.param.name); });
 // clang-format on
+
+// A screen shown on two monitors side by side, and no work area told: the
+// window's area is the monitor that holds the pointer, so that the window
+// never lies across the edge between the two.
+TEST(DesktopArea, IsTheMonitorThatHoldsThePointer)
+{
+    const sf::IntRect left(0, 0, 1366, 768), right(1366, 0, 1920, 1080);
+    const std::string ownDisplay = std::getenv("DISPLAY");
+    for (const sf::IntRect& monitor : {left, right}) {
+        DesktopSetup setup{{3286, 1080}};
+        setup.monitors = {left, right};
+        setup.pointer = sf::Vector2i(monitor.left + monitor.width / 2, monitor.top + monitor.height / 2);
+        VirtualDisplay display(setup);
+        setenv("DISPLAY", display.name().c_str(), 1);
+
+        const DesktopArea desktop = usableDesktopArea();
+
+        setenv("DISPLAY", ownDisplay.c_str(), 1);
+        EXPECT_EQ(desktop.usable, monitor);
+    }
+}
