@@ -36,8 +36,16 @@ void letGoOfEveryKey(Player& player)
 void Game::handleEvents()
 {
     sf::Event event;
-    while (window.pollEvent(event))
-        handleEvent(event);
+    while (window.pollEvent(event)) {
+        // A window manager moving the window by its title bar holds the
+        // keyboard meanwhile, and SFML reports that as a lost focus too; the
+        // window still has the focus, and play goes on. The keys released
+        // during the move go to the window manager: they are let go all the same.
+        if (event.type == sf::Event::LostFocus && window.hasFocus())
+            letGoOfEveryKey(*player);
+        else
+            handleEvent(event);
+    }
     // An intro that the focus left keeps running, as P is refused there: the
     // pause comes as soon as play begins.
     pauseWhileAway();

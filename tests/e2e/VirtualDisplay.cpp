@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -410,6 +411,22 @@ void VirtualDisplay::tap(const std::string& key)
 void VirtualDisplay::movePointer(sf::Vector2i to)
 {
     XTestFakeMotionEvent(connection, -1, to.x, to.y, CurrentTime);
+    XSync(connection, False);
+}
+
+void VirtualDisplay::drag(sf::Vector2i from, sf::Vector2i to)
+{
+    movePointer(from);
+    XTestFakeButtonEvent(connection, 1, True, CurrentTime);
+    XSync(connection, False);
+    // A window manager starts a move once the pointer has gone a few pixels
+    // with the button down, and follows it motion by motion.
+    const int steps = 10;
+    for (int step = 1; step <= steps; ++step) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        movePointer(from + (to - from) * step / steps);
+    }
+    XTestFakeButtonEvent(connection, 1, False, CurrentTime);
     XSync(connection, False);
 }
 

@@ -86,6 +86,9 @@ public:
 
     // Moves the pointer as the mouse would.
     void movePointer(sf::Vector2i to);
+    // Presses the left button at `from`, moves the pointer to `to` in steps and
+    // lets go there, as a drag with the mouse.
+    void drag(sf::Vector2i from, sf::Vector2i to);
 
     // Kills the server at once, as a crashing desktop session does. The
     // test's own connection is closed first: only the programs on the server

@@ -152,3 +152,47 @@ TEST(WindowManager, TheWindowOpensWhollyOnTheMonitorThatHoldsThePointer)
         EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
     }
 }
+
+// Pressing on the title bar and dragging moves the window, while the window
+// manager holds the keyboard: that is no change of focus, and play goes on
+// under the keys. Another window taking the focus still pauses it.
+TEST(WindowManager, MovingTheWindowByItsTitleBarLeavesPlayRunning)
+{
+    GameSession game(gameDirectory, DesktopSetup{{1280, 1280}, true, 0});
+    ASSERT_TRUE(game.waitForWindow());
+    game.display.tap("Return");
+    // The intro's level text, then play, which the old code paused on a move.
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::level); }))
+        << "no intro";
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        return !showsText(frame, textBox::level) && shipMark(frame).has_value();
+    })) << "play does not begin";
+
+    const sf::IntRect before = game.display.place(game.window);
+    const sf::IntRect framed = game.display.framedPlace(game.window);
+    const sf::Vector2i titleBar(before.left + before.width / 2, (framed.top + before.top) / 2);
+    game.display.drag(titleBar, titleBar + sf::Vector2i(-60, 40));
+    ASSERT_TRUE(
+        waitUntil([&] { return game.display.place(game.window).left == before.left - 60; }, std::chrono::seconds(5)))
+        << "the window did not move";
+
+    std::optional<sf::Vector2f> start;
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        return !showsText(frame, textBox::pause) && (start = shipMark(frame)).has_value();
+    })) << "paused after the move";
+    game.display.press("d");
+    const bool steers = game.waitForScreen([&](const sf::Image& frame) {
+        const std::optional<sf::Vector2f> mark = shipMark(frame);
+        return mark && mark->x >= start->x + 6;
+    });
+    game.display.release("d");
+    EXPECT_TRUE(steers) << "play stopped after the move";
+
+    game.display.openWindow("Elsewhere");
+    ASSERT_NE(game.display.waitForWindow("Elsewhere", std::chrono::seconds(10)), 0u);
+    EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::pause); }))
+        << "no pause";
+    game.display.focus(game.window);
+    EXPECT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
