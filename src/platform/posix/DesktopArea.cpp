@@ -46,8 +46,9 @@ std::optional<sf::IntRect> overlap(long left, long top, long width, long height,
     const long overlapBottom = std::min(top + height, static_cast<long>(other.top) + other.height);
     if (overlapRight <= overlapLeft || overlapBottom <= overlapTop)
         return std::nullopt;
-    return sf::IntRect(static_cast<int>(overlapLeft), static_cast<int>(overlapTop),
-                       static_cast<int>(overlapRight - overlapLeft), static_cast<int>(overlapBottom - overlapTop));
+    return sf::IntRect(
+        sf::Vector2i(static_cast<int>(overlapLeft), static_cast<int>(overlapTop)),
+        sf::Vector2i(static_cast<int>(overlapRight - overlapLeft), static_cast<int>(overlapBottom - overlapTop)));
 }
 
 // The work area of the current desktop, where the window manager publishes
@@ -96,15 +97,15 @@ std::optional<sf::IntRect> chosenMonitor(Display* display)
     std::optional<sf::IntRect> underPointer, primary, first;
     for (int i = 0; i < count; ++i) {
         const XRRMonitorInfo& monitor = monitors[i];
-        const sf::IntRect place(monitor.x, monitor.y, monitor.width, monitor.height);
-        if (place.width <= 0 || place.height <= 0)
+        if (monitor.width <= 0 || monitor.height <= 0)
             continue;
+        const sf::IntRect place(sf::Vector2i(monitor.x, monitor.y), sf::Vector2i(monitor.width, monitor.height));
         if (!first)
             first = place;
         if (monitor.primary && !primary)
             primary = place;
-        if (pointerHere && !underPointer && x >= place.left && x < place.left + place.width && y >= place.top
-            && y < place.top + place.height)
+        if (pointerHere && !underPointer && x >= monitor.x && x < monitor.x + monitor.width && y >= monitor.y
+            && y < monitor.y + monitor.height)
             underPointer = place;
     }
     if (monitors)
