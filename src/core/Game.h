@@ -42,6 +42,8 @@ public:
     bool debugOverlay = false;
     bool drawSprites = true;
     bool paused = false;
+    // Whether the window has the keyboard, as its last focus event said.
+    bool windowFocused = true;
     float shieldOffset = 32.0f;
     int killCounter = 0;
     int energy = 0;
@@ -155,6 +157,7 @@ public:
     // Keys (Input.cpp).
     void handleEvents();
     void handleEvent(const sf::Event& event);
+    void pauseWhileAway();
 
     // Screen changes (ScreenStates.cpp): Enter on the title, game-over and
     // congratulations screens; a hit on the ship and the boss's fall, from the

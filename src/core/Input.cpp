@@ -25,12 +25,31 @@ void setMoveFlag(Player& player, sf::Keyboard::Key key, bool held)
     }
 }
 
+// Keys released while another window has the keyboard never reach the game.
+void letGoOfEveryKey(Player& player)
+{
+    for (sf::Keyboard::Key key :
+         {sf::Keyboard::Key::A, sf::Keyboard::Key::D, sf::Keyboard::Key::W, sf::Keyboard::Key::S})
+        setMoveFlag(player, key, false);
+}
+
 } // namespace
 
 void Game::handleEvents()
 {
-    while (const std::optional<sf::Event> event = nextEvent(window))
-        handleEvent(*event);
+    while (const std::optional<sf::Event> event = nextEvent(window)) {
+        // A window manager moving the window by its title bar holds the
+        // keyboard meanwhile, and SFML reports that as a lost focus too; the
+        // window still has the focus, and play goes on. The keys released
+        // during the move go to the window manager: they are let go all the same.
+        if (describe(*event).kind == WindowEventKind::LostFocus && window.hasFocus())
+            letGoOfEveryKey(*player);
+        else
+            handleEvent(*event);
+    }
+    // An intro that the focus left keeps running, as P is refused there: the
+    // pause comes as soon as play begins.
+    pauseWhileAway();
     // A session's request to quit counts as the close button.
     if (quitRequested())
         running = false;
@@ -47,17 +66,14 @@ void Game::handleEvent(const sf::Event& event)
         setMoveFlag(*player, what.key, false);
         return;
     }
-    // Keys released while another window has the focus never reach the game:
-    // every held key is let go now. A level run stops under the pause, as P
-    // stops it, so that nothing shoots the ship down meanwhile, and waits for P
-    // on return. It comes without the start cue, which answers a key: the
-    // player has just turned to something else.
     if (what.kind == WindowEventKind::LostFocus) {
-        for (sf::Keyboard::Key key :
-             {sf::Keyboard::Key::A, sf::Keyboard::Key::D, sf::Keyboard::Key::W, sf::Keyboard::Key::S})
-            setMoveFlag(*player, key, false);
-        if (levelRunOnScreen(*this))
-            paused = true;
+        letGoOfEveryKey(*player);
+        windowFocused = false;
+        pauseWhileAway();
+        return;
+    }
+    if (what.kind == WindowEventKind::GainedFocus) {
+        windowFocused = true;
         return;
     }
     if (what.kind != WindowEventKind::KeyPressed)
@@ -98,4 +114,14 @@ void Game::handleEvent(const sf::Event& event)
         break;
     default: break;
     }
+}
+
+// A level run stops under the pause while another window has the focus, as P
+// stops it, so that nothing shoots the ship down meanwhile, and waits for P on
+// return. It comes without the start cue, which answers a key: the player has
+// just turned to something else.
+void Game::pauseWhileAway()
+{
+    if (!windowFocused && levelRunOnScreen(*this))
+        paused = true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
-#include <set>
 #include <streambuf>
 #include <string>
-#include <thread>
+#include <unordered_set>
 
 // A stream buffer that passes each distinct report on to `target` the first
 // time it is written and drops its repeats. SFML reports a failure once per
@@ -21,17 +23,27 @@ public:
     OnceEachReport(const OnceEachReport&) = delete;
     OnceEachReport& operator=(const OnceEachReport&) = delete;
 
+    // Says every report that any filter still holds unfinished, for a process
+    // that ends at once, without running destructors.
+    static void passOnEverythingHeld();
+
 protected:
     int_type overflow(int_type character) override;
     int sync() override;
 
 private:
+    void passOnHeld();
     void passOnIfNew(const std::string& report);
 
     std::streambuf* target;
     // SFML's audio thread reports while the main thread may be reporting too:
-    // each thread's report is gathered apart, so that the two never mix.
+    // each thread's report is gathered apart, so that the two never mix. A
+    // thread is known by a number never given to another, as a thread that
+    // ends hands its id on to the next one made.
     std::mutex guard;
-    std::map<std::thread::id, std::string> reports;
-    std::set<std::string> said;
+    std::map<std::uint64_t, std::string> reports;
+    // The reports said, by their hash, as many as the last few thousand: a
+    // report said longer ago than that is said again.
+    std::unordered_set<std::size_t> said;
+    std::deque<std::size_t> saidInOrder;
 };

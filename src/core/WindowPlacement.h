@@ -17,7 +17,8 @@ struct WindowPlacement {
 // The window for a desktop whose usable part, for the window's inside, is
 // `usableArea`: the frame at full size where it fits; otherwise the largest
 // size of the frame's shape, a whole number of blocks of 16 × 15 pixels, that
-// fits, so that the frame shrinks alike on both axes. Centred in the area
-// either way. Where the area is empty (the system did not say), the frame at
-// full size in its corner.
+// fits, so that the frame shrinks alike on both axes; in an area smaller than
+// one block, the frame's shape in whole pixels, so that the window never lies
+// outside the area. Centred in the area either way. Where the area is empty
+// (the system did not say), the frame at full size in its corner.
 WindowPlacement placeWindow(const sf::IntRect& usableArea);

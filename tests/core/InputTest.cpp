@@ -1,7 +1,9 @@
 #include "ScreenStates.h"
+#include "TestHelpers.h"
 
 #include "entities/Player.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -220,6 +222,71 @@ TEST_F(Input, LosingTheFocusLetsGoOfEveryKeyAndPausesALevelRunSilently)
         EXPECT_EQ(screenFlags(*game), screenSetups[to].flags);
         EXPECT_FALSE(playing(game->startSound));
         game->updateEntityLists();
+    }
+}
+
+// The focus can also go during an intro, where P is refused: nobody is at the
+// keyboard when play then begins, so it is paused as soon as P could pause it,
+// the ship waits unharmed, and P takes play up again. A focus that comes back
+// before play begins leaves it running.
+TEST_F(Input, PlayThatBeginsWithTheFocusAwayIsPausedUntilP)
+{
+    struct Case {
+        const char* name;
+        bool afterADeath;
+        int lostAtFrame;
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {"intro, frame -30", false, -30, false},
+        {"first frame of play, 0", false, 0, false},
+        {"play, frame 5", false, 5, false},
+        {"respawn intro, frame -30", true, -30, false},
+        {"intro, back before play", false, -30, true},
+    };
+    const auto step = [&] {
+        advanceTime(frameSeconds);
+        if (game->logicRuns())
+            game->runLogicFrame();
+        game->finishIteration();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterScreen(*game, Title);
+        game->resetProgress();
+        game->returnShipToStart();
+        game->handleEvent(makeEvent(WindowEventKind::GainedFocus));
+        press(*game, sf::Keyboard::Key::Enter);
+        if (c.afterADeath) {
+            while (game->frameCount < 10)
+                step();
+            game->startDying();
+            while (!game->levelIntro)
+                step();
+        }
+        while (game->frameCount != c.lostAtFrame)
+            step();
+        const int lives = game->player->hp;
+
+        game->handleEvent(makeEvent(WindowEventKind::LostFocus));
+        if (c.comesBack)
+            game->handleEvent(makeEvent(WindowEventKind::GainedFocus));
+        for (int frame = 0; frame < 1200; ++frame)
+            step();
+
+        EXPECT_EQ(game->paused, !c.comesBack);
+        if (c.comesBack)
+            continue;
+        const int pausedAt = std::max(c.lostAtFrame, 1);
+        EXPECT_EQ(game->frameCount, pausedAt);
+        EXPECT_EQ(game->player->hp, lives);
+        EXPECT_FALSE(game->playerDying);
+
+        game->handleEvent(makeEvent(WindowEventKind::GainedFocus));
+        press(*game, sf::Keyboard::Key::P);
+        step();
+        EXPECT_FALSE(game->paused);
+        EXPECT_EQ(game->frameCount, pausedAt + 1);
     }
 }
 

@@ -88,3 +88,24 @@ TEST(OnceEachReport, KeepsAReportTogetherWhileAnotherThreadReports)
     }
     EXPECT_EQ(target.str(), volumeReport + pitchReport);
 }
+
+// A thread that ends in the middle of a report: the next thread, which may be
+// given the same id, reports apart from it, and the unfinished half is still
+// said in the end.
+TEST(OnceEachReport, KeepsAnEndedThreadsUnfinishedReportApartFromTheNextThreads)
+{
+    std::stringbuf target;
+    {
+        OnceEachReport filter(&target);
+        std::thread([&filter] {
+            std::ostream stream(&filter);
+            stream << "Failed to create" << std::flush;
+        }).join();
+        std::thread([&filter] {
+            std::ostream stream(&filter);
+            stream << imageFailure << std::flush;
+        }).join();
+        EXPECT_EQ(target.str(), imageFailure);
+    }
+    EXPECT_EQ(target.str(), imageFailure + "Failed to create");
+}

@@ -25,7 +25,8 @@ class WindowPlacementOn : public testing::TestWithParam<Desktop> {};
 } // namespace
 
 // The frame at full size where it fits; below that, the largest whole number
-// of 16 x 15 blocks, the frame's shape, that fits. Centred either way.
+// of 16 x 15 blocks, the frame's shape, that fits; below one block, that
+// shape in whole pixels, never outside the area. Centred either way.
 TEST_P(WindowPlacementOn, TheFrameAtFullSizeOrTheLargestOfItsShapeThatFitsCentred)
 {
     const WindowPlacement placement = placeWindow(GetParam().usableArea);
@@ -48,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(Desktops, WindowPlacementOn, testing::Values(
     Desktop{"800x600",                     {{0, 0}, {800, 600}},    {640, 600},  {80, 0}},
     Desktop{"1366x768_with_a_top_panel",   {{0, 32}, {1366, 736}},  {784, 735},  {291, 32}},
     Desktop{"1280x800_with_a_left_dock",   {{64, 0}, {1216, 800}},  {848, 795},  {248, 2}},
-    Desktop{"not_told",                    {{0, 0}, {0, 0}},        {1024, 960}, {0, 0}}),
+    Desktop{"16x14_under_one_block",       {{0, 0}, {16, 14}},      {14, 13},    {1, 0}},
+    Desktop{"15x15_under_one_block",       {{100, 50}, {15, 15}},   {15, 14},    {100, 50}},
+    Desktop{"10x3_under_one_block",        {{20, 30}, {10, 3}},     {3, 2},      {23, 30}},
+    Desktop{"1x1",                         {{5, 5}, {1, 1}},        {1, 1},      {5, 5}},
+    Desktop{"not_told",                    {{0, 0}, {0, 0}},        {1024, 960}, {0, 0}},
+    Desktop{"negative_width",              {{0, 0}, {-5, 900}},     {1024, 960}, {0, 0}}),
     [](const testing::TestParamInfo<Desktop>& desktop) { return std::string(desktop.param.name); });
 // clang-format on

@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -158,8 +160,13 @@ VirtualDisplay::VirtualDisplay(const DesktopSetup& desktop)
     if (!connection || !XTestQueryExtension(connection, &event, &error, &major, &minor)
         || !XShmQueryExtension(connection))
         throw std::runtime_error("cannot use the X server on " + displayName);
+    // Before the window manager, which reads the monitors as it starts.
+    if (!desktop.monitors.empty())
+        showOnMonitors(desktop.monitors);
     if (desktop.windowManager)
         startWindowManager();
+    if (desktop.pointer)
+        movePointer(*desktop.pointer);
     if (desktop.topPanel > 0)
         openTopPanel(desktop.topPanel);
 }
@@ -202,6 +209,39 @@ void VirtualDisplay::startWindowManager()
     XDestroyWindow(connection, probe);
     if (!managing || !windowManager->running())
         throw std::runtime_error("openbox did not start: " + windowManager->standardError());
+}
+
+void VirtualDisplay::showOnMonitors(const std::vector<sf::IntRect>& monitors)
+{
+    const Window root = DefaultRootWindow(connection);
+    XRRScreenResources* resources = XRRGetScreenResources(connection, root);
+    if (!resources || resources->noutput < 1)
+        throw std::runtime_error("the X server on " + displayName + " tells of no output for monitors");
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        // The first takes the screen's one output, whose own monitor would
+        // otherwise span the whole screen beside them.
+        XRRMonitorInfo* monitor = XRRAllocateMonitor(connection, i == 0 ? 1 : 0);
+        monitor->name = XInternAtom(connection, ("monitor-" + std::to_string(i)).c_str(), False);
+        monitor->x = left(monitors[i]);
+        monitor->y = top(monitors[i]);
+        monitor->width = width(monitors[i]);
+        monitor->height = height(monitors[i]);
+        // About 96 pixels an inch.
+        monitor->mwidth = width(monitors[i]) * 254 / 960;
+        monitor->mheight = height(monitors[i]) * 254 / 960;
+        if (i == 0)
+            monitor->outputs[0] = resources->outputs[0];
+        XRRSetMonitor(connection, root, monitor);
+        XRRFreeMonitors(monitor);
+    }
+    XRRFreeScreenResources(resources);
+    int count = 0;
+    XRRMonitorInfo* told = XRRGetMonitors(connection, root, True, &count);
+    if (told)
+        XRRFreeMonitors(told);
+    if (count != static_cast<int>(monitors.size()))
+        throw std::runtime_error("the X server on " + displayName + " shows " + std::to_string(count)
+                                 + " monitors, not " + std::to_string(monitors.size()));
 }
 
 VirtualDisplay::WindowId VirtualDisplay::openWindow(const std::string& title)
@@ -368,6 +408,28 @@ void VirtualDisplay::tap(const std::string& key)
 {
     press(key);
     release(key);
+}
+
+void VirtualDisplay::movePointer(sf::Vector2i to)
+{
+    XTestFakeMotionEvent(connection, -1, to.x, to.y, CurrentTime);
+    XSync(connection, False);
+}
+
+void VirtualDisplay::drag(sf::Vector2i from, sf::Vector2i to)
+{
+    movePointer(from);
+    XTestFakeButtonEvent(connection, 1, True, CurrentTime);
+    XSync(connection, False);
+    // A window manager starts a move once the pointer has gone a few pixels
+    // with the button down, and follows it motion by motion.
+    const int steps = 10;
+    for (int step = 1; step <= steps; ++step) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        movePointer(from + (to - from) * step / steps);
+    }
+    XTestFakeButtonEvent(connection, 1, False, CurrentTime);
+    XSync(connection, False);
 }
 
 void VirtualDisplay::killServer()

@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct _XDisplay;
 
@@ -20,6 +22,11 @@ struct DesktopSetup {
     // The height of a panel along the top of the screen, which the window
     // manager keeps free of other windows; none if 0.
     int topPanel = 0;
+    // The monitors that the screen is shown on, as RandR tells of them; one
+    // the size of the screen if none are given.
+    std::vector<sf::IntRect> monitors{};
+    // Where the pointer starts: the middle of the screen if not given.
+    std::optional<sf::Vector2i> pointer{};
 };
 
 // A private X server (Xvfb, 24 bits) for one test, and the test's own
@@ -77,6 +84,12 @@ public:
     void release(const std::string& key);
     void tap(const std::string& key);
 
+    // Moves the pointer as the mouse would.
+    void movePointer(sf::Vector2i to);
+    // Presses the left button at `from`, moves the pointer to `to` in steps and
+    // lets go there, as a drag with the mouse.
+    void drag(sf::Vector2i from, sf::Vector2i to);
+
     // Kills the server at once, as a crashing desktop session does. The
     // test's own connection is closed first: only the programs on the server
     // see it go.
@@ -87,6 +100,7 @@ private:
 
     void sendKey(const std::string& key, bool pressed);
     void startWindowManager();
+    void showOnMonitors(const std::vector<sf::IntRect>& monitors);
     // Waits until the window manager's work area leaves the panel out.
     void openTopPanel(int height);
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 // The game under a window manager, as on a desktop: the frame the window
 // manager draws around its window, the panel it keeps room for, and the focus
@@ -112,6 +113,88 @@ TEST(WindowManager, SwitchingAwayPausesPlayAndLetsGoOfTheKeys)
     ASSERT_TRUE(climbs);
     EXPECT_NEAR(climbed->x, resumed->x, 1);
 
+    EXPECT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
+// A laptop's 1366 x 768 monitor beside a 1920 x 1080 one, and a work area
+// that spans both: the game opens on the monitor that holds the pointer,
+// wholly on it, centred and fitted to it, never across the edge between them.
+TEST(WindowManager, TheWindowOpensWhollyOnTheMonitorThatHoldsThePointer)
+{
+    const sf::IntRect laptop(sf::Vector2i(0, 0), sf::Vector2i(1366, 768)),
+        wide(sf::Vector2i(1366, 0), sf::Vector2i(1920, 1080));
+    for (const sf::IntRect& monitor : {laptop, wide}) {
+        SCOPED_TRACE(std::to_string(width(monitor)) + " x " + std::to_string(height(monitor)));
+        DesktopSetup desktop{{3286, 1080}, true, 0};
+        desktop.monitors = {laptop, wide};
+        desktop.pointer = sf::Vector2i(left(monitor) + 100, top(monitor) + 100);
+        GameSession game(gameDirectory, desktop);
+        ASSERT_TRUE(game.waitForWindow());
+        sf::IntRect framed;
+        const bool centred = waitUntil(
+            [&] {
+                framed = game.display.framedPlace(game.window);
+                const Gaps gaps = gapsBetween(monitor, framed);
+                return gaps.left >= 0 && gaps.right >= 0 && gaps.top >= 0 && gaps.bottom >= 0
+                    && std::abs(gaps.left - gaps.right) <= 1 && std::abs(gaps.top - gaps.bottom) <= 1;
+            },
+            std::chrono::seconds(5));
+        ASSERT_TRUE(centred) << "framed at " << left(framed) << ", " << top(framed) << ", " << width(framed) << " x "
+                             << height(framed);
+
+        const sf::IntRect inside = game.display.place(game.window);
+        const sf::Vector2i frameWidths(width(framed) - width(inside), height(framed) - height(inside));
+        const int blocks = width(inside) / 16;
+        EXPECT_EQ(sf::Vector2i(width(inside), height(inside)), sf::Vector2i(16 * blocks, 15 * blocks));
+        EXPECT_TRUE(blocks == 64 || (blocks + 1) * 16 + frameWidths.x > width(monitor)
+                    || (blocks + 1) * 15 + frameWidths.y > height(monitor))
+            << blocks << " blocks of 16 x 15";
+        EXPECT_TRUE(game.quit());
+        EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+    }
+}
+
+// Pressing on the title bar and dragging moves the window, while the window
+// manager holds the keyboard: that is no change of focus, and play goes on
+// under the keys. Another window taking the focus still pauses it.
+TEST(WindowManager, MovingTheWindowByItsTitleBarLeavesPlayRunning)
+{
+    GameSession game(gameDirectory, DesktopSetup{{1280, 1280}, true, 0});
+    ASSERT_TRUE(game.waitForWindow());
+    game.display.tap("Return");
+    // The intro's level text, then play, which the old code paused on a move.
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::level); }))
+        << "no intro";
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        return !showsText(frame, textBox::level) && shipMark(frame).has_value();
+    })) << "play does not begin";
+
+    const sf::IntRect before = game.display.place(game.window);
+    const sf::IntRect framed = game.display.framedPlace(game.window);
+    const sf::Vector2i titleBar(left(before) + width(before) / 2, (top(framed) + top(before)) / 2);
+    game.display.drag(titleBar, titleBar + sf::Vector2i(-60, 40));
+    ASSERT_TRUE(
+        waitUntil([&] { return left(game.display.place(game.window)) == left(before) - 60; }, std::chrono::seconds(5)))
+        << "the window did not move";
+
+    std::optional<sf::Vector2f> start;
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        return !showsText(frame, textBox::pause) && (start = shipMark(frame)).has_value();
+    })) << "paused after the move";
+    game.display.press("d");
+    const bool steers = game.waitForScreen([&](const sf::Image& frame) {
+        const std::optional<sf::Vector2f> mark = shipMark(frame);
+        return mark && mark->x >= start->x + 6;
+    });
+    game.display.release("d");
+    EXPECT_TRUE(steers) << "play stopped after the move";
+
+    game.display.openWindow("Elsewhere");
+    ASSERT_NE(game.display.waitForWindow("Elsewhere", std::chrono::seconds(10)), 0u);
+    EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::pause); }))
+        << "no pause";
+    game.display.focus(game.window);
     EXPECT_TRUE(game.quit());
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }

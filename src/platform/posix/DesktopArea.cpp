@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -37,21 +38,80 @@ std::vector<long> numbersOf(Display* display, Window window, const char* name, A
     return values;
 }
 
+// Where two rectangles overlap; none where they do not.
+std::optional<sf::IntRect> overlap(long left, long top, long width, long height, const sf::IntRect& other)
+{
+    const long overlapLeft = std::max(left, static_cast<long>(::left(other)));
+    const long overlapTop = std::max(top, static_cast<long>(::top(other)));
+    const long overlapRight = std::min(left + width, static_cast<long>(::left(other)) + ::width(other));
+    const long overlapBottom = std::min(top + height, static_cast<long>(::top(other)) + ::height(other));
+    if (overlapRight <= overlapLeft || overlapBottom <= overlapTop)
+        return std::nullopt;
+    return sf::IntRect(
+        sf::Vector2i(static_cast<int>(overlapLeft), static_cast<int>(overlapTop)),
+        sf::Vector2i(static_cast<int>(overlapRight - overlapLeft), static_cast<int>(overlapBottom - overlapTop)));
+}
+
 // The work area of the current desktop, where the window manager publishes
-// one: the screen less its panels.
-std::optional<sf::IntRect> workArea(Display* display)
+// one: the screen less its panels, and never more than the screen. None where
+// either property is missing, short or of another kind, or names a desktop
+// that has no area. Xlib hands a 32-bit number back sign-extended in a long:
+// the desktop's number is read as the unsigned number it is.
+std::optional<sf::IntRect> workArea(Display* display, const sf::IntRect& screen)
 {
     const Window root = DefaultRootWindow(display);
     const std::vector<long> current = numbersOf(display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL, 1);
-    const long desktop = current.empty() ? 0 : current[0];
-    const std::vector<long> areas = numbersOf(display, root, "_NET_WORKAREA", XA_CARDINAL, 4 * (desktop + 1));
-    if (areas.size() < static_cast<std::size_t>(4 * (desktop + 1)))
+    if (current.size() != 1)
+        return std::nullopt;
+    const unsigned long desktop = static_cast<unsigned long>(current[0]) & 0xFFFFFFFFul;
+    // Far more desktops than anyone keeps; a larger number is not a desktop's.
+    const unsigned long mostDesktops = 1024;
+    if (desktop >= mostDesktops)
+        return std::nullopt;
+    const std::vector<long> areas
+        = numbersOf(display, root, "_NET_WORKAREA", XA_CARDINAL, static_cast<long>(4 * (desktop + 1)));
+    if (areas.size() < 4 * (desktop + 1))
         return std::nullopt;
     const long* area = &areas[4 * desktop];
     if (area[2] <= 0 || area[3] <= 0)
         return std::nullopt;
-    return sf::IntRect(sf::Vector2i(static_cast<int>(area[0]), static_cast<int>(area[1])),
-                       sf::Vector2i(static_cast<int>(area[2]), static_cast<int>(area[3])));
+    return overlap(area[0], area[1], area[2], area[3], screen);
+}
+
+// The monitor that the window opens on, where the server tells of its
+// monitors (RandR 1.5): the one holding the pointer, else the primary one,
+// else the first.
+std::optional<sf::IntRect> chosenMonitor(Display* display)
+{
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor)
+        || major * 100 + minor < 105)
+        return std::nullopt;
+    const Window root = DefaultRootWindow(display);
+    Window pointerRoot = None, pointerChild = None;
+    int x = 0, y = 0, childX = 0, childY = 0;
+    unsigned int buttons = 0;
+    const bool pointerHere
+        = XQueryPointer(display, root, &pointerRoot, &pointerChild, &x, &y, &childX, &childY, &buttons);
+    int count = 0;
+    XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
+    std::optional<sf::IntRect> underPointer, primary, first;
+    for (int i = 0; i < count; ++i) {
+        const XRRMonitorInfo& monitor = monitors[i];
+        if (monitor.width <= 0 || monitor.height <= 0)
+            continue;
+        const sf::IntRect place(sf::Vector2i(monitor.x, monitor.y), sf::Vector2i(monitor.width, monitor.height));
+        if (!first)
+            first = place;
+        if (monitor.primary && !primary)
+            primary = place;
+        if (pointerHere && !underPointer && x >= monitor.x && x < monitor.x + monitor.width && y >= monitor.y
+            && y < monitor.y + monitor.height)
+            underPointer = place;
+    }
+    if (monitors)
+        XRRFreeMonitors(monitors);
+    return underPointer ? underPointer : primary ? primary : first;
 }
 
 bool windowManagerSupports(Display* display, const char* feature)
@@ -127,7 +187,11 @@ DesktopArea usableDesktopArea()
     const sf::IntRect screen(
         sf::Vector2i(0, 0),
         sf::Vector2i(DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))));
-    const sf::IntRect area = workArea(display).value_or(screen);
+    sf::IntRect area = workArea(display, screen).value_or(screen);
+    // The work area spans every monitor of the desktop: the window opens on
+    // one of them, and not across the edge between two.
+    if (const std::optional<sf::IntRect> monitor = chosenMonitor(display))
+        area = overlap(::left(area), ::top(area), width(area), height(area), *monitor).value_or(*monitor);
     const std::vector<long> frame = frameExtents(display);
     XCloseDisplay(display);
     const int left = static_cast<int>(frame[0]), right = static_cast<int>(frame[1]);

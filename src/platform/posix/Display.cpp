@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "core/OnceEachReport.h"
+
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -12,8 +14,11 @@ namespace {
 // music thread is still streaming into it, and that aborts with a core dump.
 // _exit runs no teardown at all, so nothing is left to race: the threads end
 // with the process, and standard output, written as it comes, holds no more.
+// What the error filter still holds unfinished is said first: no destructor
+// is left to say it.
 int displayWentAway(Display* display)
 {
+    OnceEachReport::passOnEverythingHeld();
     std::fprintf(stderr, "Zephyrion: the X display \"%s\" went away; quitting.\n", DisplayString(display));
     _exit(1);
 }

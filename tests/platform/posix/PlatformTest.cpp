@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 #include "Polling.h"
 #include "Process.h"
+#include "core/OnceEachReport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,34 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
+#include <ostream>
 #include <string>
 
 namespace {
 
 class QuitSignal : public testing::TestWithParam<int> {};
+
+// A private X server that ends with its last client, and its display's name.
+struct Server {
+    Server()
+        : process("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-terminate"}, "/",
+                  Process::inheritedEnvironment())
+    {
+        std::string number;
+        waitUntil(
+            [&] {
+                number = process.standardOutput();
+                return number.find('\n') != std::string::npos;
+            },
+            std::chrono::seconds(20));
+        if (number.find('\n') != std::string::npos)
+            name = ":" + number.substr(0, number.find('\n'));
+    }
+
+    Process process;
+    std::string name;
+};
 
 } // namespace
 
@@ -77,20 +101,11 @@ TEST(ClosedOutput, AWriteFailsQuietly)
 // aborts when it cannot connect.
 TEST(Display, TheCheckLeavesTheServerUpForTheWindow)
 {
-    Process server("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-terminate"}, "/",
-                   Process::inheritedEnvironment());
-    std::string number;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            number = server.standardOutput();
-            return number.find('\n') != std::string::npos;
-        },
-        std::chrono::seconds(20)))
-        << server.standardError();
-    const std::string name = ":" + number.substr(0, number.find('\n'));
+    Server server;
+    ASSERT_FALSE(server.name.empty()) << server.process.standardError();
     EXPECT_EXIT(
         {
-            setenv("DISPLAY", name.c_str(), 1);
+            setenv("DISPLAY", server.name.c_str(), 1);
             if (!displayAvailable())
                 std::exit(1);
             Display* const window = XOpenDisplay(nullptr);
@@ -100,4 +115,26 @@ TEST(Display, TheCheckLeavesTheServerUpForTheWindow)
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// The display goes while SFML's error stream holds a report without its line
+// break: the process ends at once with status 1, and says that report first.
+TEST(Display, ItsLossSaysTheUnfinishedReportBeforeEnding)
+{
+    Server server;
+    ASSERT_FALSE(server.name.empty()) << server.process.standardError();
+    EXPECT_EXIT(
+        {
+            Display* const connection = XOpenDisplay(server.name.c_str());
+            if (!connection)
+                std::exit(2);
+            endWhenTheDisplayGoesAway();
+            OnceEachReport filter(std::cerr.rdbuf());
+            std::ostream errors(&filter);
+            errors << "Failed to open the sound device" << std::flush;
+            server.process.signal(SIGKILL);
+            XSync(connection, False);
+            std::exit(3);
+        },
+        testing::ExitedWithCode(1), "Failed to open the sound deviceZephyrion: the X display .* went away");
 }

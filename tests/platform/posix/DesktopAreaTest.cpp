@@ -1,0 +1,115 @@
+#include "VirtualDisplay.h"
+#include "platform/Platform.h"
+#include "sfml/Sfml.h"
+
+#include <gtest/gtest.h>
+
+// After GoogleTest, which names a type None, Xlib's macro.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the window manager has published on the root window, and the area the
+// game's window may then take on the test's screen of 1280 x 1280, where
+// nobody draws a frame around windows.
+struct RootProperties {
+    const char* name;
+    std::optional<std::vector<long>> currentDesktop;
+    std::optional<std::vector<long>> workAreas;
+    sf::IntRect usable;
+};
+
+void PrintTo(const RootProperties& properties, std::ostream* out)
+{
+    *out << properties.name;
+}
+
+const sf::IntRect wholeScreen(sf::Vector2i(0, 0), sf::Vector2i(1280, 1280));
+
+// Sets the root window's properties for one case and takes them away after it.
+class DesktopAreaWith : public testing::TestWithParam<RootProperties> {
+protected:
+    void SetUp() override
+    {
+        connection = XOpenDisplay(nullptr);
+        ASSERT_NE(connection, nullptr);
+        set("_NET_CURRENT_DESKTOP", GetParam().currentDesktop);
+        set("_NET_WORKAREA", GetParam().workAreas);
+        XSync(connection, False);
+    }
+
+    void TearDown() override
+    {
+        if (!connection)
+            return;
+        for (const char* name : {"_NET_CURRENT_DESKTOP", "_NET_WORKAREA"})
+            XDeleteProperty(connection, DefaultRootWindow(connection), XInternAtom(connection, name, False));
+        XCloseDisplay(connection);
+    }
+
+    void set(const char* name, const std::optional<std::vector<long>>& numbers)
+    {
+        if (!numbers)
+            return;
+        XChangeProperty(connection, DefaultRootWindow(connection), XInternAtom(connection, name, False), XA_CARDINAL,
+                        32, PropModeReplace, reinterpret_cast<const unsigned char*>(numbers->data()),
+                        static_cast<int>(numbers->size()));
+    }
+
+    Display* connection = nullptr;
+};
+
+} // namespace
+
+TEST_P(DesktopAreaWith, IsTheCurrentDesktopsWorkAreaOrElseTheScreen)
+{
+    const DesktopArea desktop = usableDesktopArea();
+
+    EXPECT_EQ(desktop.usable, GetParam().usable);
+    EXPECT_EQ(desktop.insideOffset, sf::Vector2i(0, 0));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(RootWindow, DesktopAreaWith, testing::Values(
+    RootProperties{"desktop_0",                 {{0}},          {{10, 20, 1000, 900}},                  {{10, 20}, {1000, 900}}},
+    RootProperties{"desktop_1_of_2",            {{1}},          {{0, 0, 1280, 1280, 30, 40, 800, 600}}, {{30, 40}, {800, 600}}},
+    RootProperties{"desktop_out_of_range",      {{1}},          {{10, 20, 1000, 900}},                  wholeScreen},
+    RootProperties{"desktop_0xFFFFFFFE",        {{0xFFFFFFFE}}, {{10, 20, 1000, 900}},                  wholeScreen},
+    RootProperties{"desktop_0xFFFFFFFF",        {{0xFFFFFFFF}}, {{10, 20, 1000, 900}},                  wholeScreen},
+    RootProperties{"desktop_absent",            std::nullopt,   {{10, 20, 1000, 900}},                  wholeScreen},
+    RootProperties{"work_area_short",           {{0}},          {{10, 20, 1000}},                       wholeScreen},
+    RootProperties{"work_area_absent",          {{0}},          std::nullopt,                           wholeScreen},
+    RootProperties{"work_area_empty",           {{0}},          {{10, 20, 0, 900}},                     wholeScreen},
+    RootProperties{"work_area_past_the_screen", {{0}},          {{1000, 1100, 800, 800}},               {{1000, 1100}, {280, 180}}},
+    RootProperties{"work_area_off_the_screen",  {{0}},          {{2000, 0, 800, 800}},                  wholeScreen}),
+    [](const testing::TestParamInfo<RootProperties>& properties) { return std::string(properties.param.name); });
+// clang-format on
+
+// A screen shown on two monitors side by side, and no work area told: the
+// window's area is the monitor that holds the pointer, so that the window
+// never lies across the edge between the two.
+TEST(DesktopArea, IsTheMonitorThatHoldsThePointer)
+{
+    const sf::IntRect left(sf::Vector2i(0, 0), sf::Vector2i(1366, 768)),
+        right(sf::Vector2i(1366, 0), sf::Vector2i(1920, 1080));
+    const std::string ownDisplay = std::getenv("DISPLAY");
+    for (const sf::IntRect& monitor : {left, right}) {
+        DesktopSetup setup{{3286, 1080}};
+        setup.monitors = {left, right};
+        setup.pointer = sf::Vector2i(::left(monitor) + width(monitor) / 2, ::top(monitor) + height(monitor) / 2);
+        VirtualDisplay display(setup);
+        setenv("DISPLAY", display.name().c_str(), 1);
+
+        const DesktopArea desktop = usableDesktopArea();
+
+        setenv("DISPLAY", ownDisplay.c_str(), 1);
+        EXPECT_EQ(desktop.usable, monitor);
+    }
+}
