@@ -22,6 +22,7 @@ void setUpText(sf::Text& text, const sf::Font* font, const std::string* string, 
 
 void loadPicture(sf::Texture& texture, const char* path, const char* failureMessage)
 {
+    // A fixed output, without a line break, that the tests read (docs/architecture.md).
     if (!texture.loadFromFile(path, sf::IntRect()))
         std::printf("%s", failureMessage);
 }
@@ -80,6 +81,7 @@ void Game::loadAssets()
     window.setFramerateLimit(60);
 
     const bool fontLoaded = font.loadFromFile("assets/16/nes.otf");
+    // A fixed output, as loadPicture's.
     if (!fontLoaded)
         std::printf("cannot load font");
     const sf::Font* textFont = fontLoaded ? &font : nullptr;

@@ -59,6 +59,7 @@ public:
     int cannonSlot = 0;
     bool cannonFromLeft = true;
     sf::Font font;
+    // The screen texts below are fixed, spelling and all (docs/architecture.md).
     sf::Text frameCountText;
     std::string frameCountPrefix = "F: ";
     sf::Text pressStartText;

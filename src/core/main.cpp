@@ -24,6 +24,7 @@ int main()
         quitWhenTheSessionEnds(game->window.getSystemHandle());
         game->run();
     } else {
+        // A fixed output, as the platform's messages (docs/architecture.md).
         std::fprintf(stderr, "Zephyrion: the game's window could not be opened.\n");
     }
     delete game;

@@ -11,6 +11,7 @@ void Game::updateExplosions()
     for (DynamicEntity* explosion : entitiesWithTag(Tags::explosion)) {
         if (explosion->frameIndex == 3) {
             explosion->alive = false;
+            // A fixed output, which players' tools and the tests read (docs/architecture.md).
             std::printf("boom");
         }
     }

@@ -59,6 +59,7 @@ void shotHitsEnemy(Game& game, DynamicEntity& shot, DynamicEntity& enemy)
         enemy.hp -= 1;
     }
     shot.alive = false;
+    // A fixed output, which players' tools and the tests read (docs/architecture.md).
     std::printf("CRASH\n");
 }
 
@@ -76,6 +77,7 @@ void shotHitsWeakSpot(Game& game, DynamicEntity& shot, DynamicEntity& boss)
         game.pendingEntities.push_back(flash);
         boss.hp -= 1;
         game.hitBossSound.play();
+        // Fixed outputs, as above.
         std::printf("Yes");
     }
     shot.alive = false;
