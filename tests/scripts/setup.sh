@@ -24,6 +24,7 @@ stub apt-get 'echo "apt-get $*" >>"$CALLS"'
 game="g++ make cmake pkg-config libsfml-dev libopenal-dev libx11-dev libgl1-mesa-dri"
 cases=(
   "-       0    no  0 apt-get install -y -qq --no-install-recommends $game"
+  "package 0    no  0 apt-get install -y -qq --no-install-recommends $game dpkg-dev file"
   "-       1000 yes 0 sudo apt-get install -y -qq --no-install-recommends $game"
   "-       1000 no  1 "
 )
