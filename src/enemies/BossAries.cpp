@@ -26,17 +26,17 @@ void BossAries::update()
     if (!followRoute(*this, waypoints, waypointIndex))
         return;
     sprite.setPosition(x, y);
-    greenCircle.setPosition(x + 10, y);
+    greenCircle.setPosition(x + bodyOffsetX, y);
     // Placed before the picture step, so the circle follows a switch one frame late.
-    hitbox.setPosition(x + 10, y + hitboxOffsetY);
-    redCircle.setPosition(x + 95, y + 160);
+    hitbox.setPosition(x + bodyOffsetX, y + hitboxOffsetY);
+    redCircle.setPosition(x + weakSpotOffset.x, y + weakSpotOffset.y);
     if (!animationStepDue(bossFrameTime))
         return;
     if (sprite.getTextureRect() == bossFrame0) {
         sprite.setTextureRect(bossFrame1);
-        hitboxOffsetY = 0;
+        hitboxOffsetY = coveredBodyOffsetY;
     } else {
         sprite.setTextureRect(bossFrame0);
-        hitboxOffsetY = -30;
+        hitboxOffsetY = openBodyOffsetY;
     }
 }

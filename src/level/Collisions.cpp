@@ -14,8 +14,6 @@ namespace {
 
 const sf::Vector2f noOffset(0, 0);
 const sf::Vector2f bossCentre(BossAries::centreOffset, BossAries::centreOffset);
-// Four pixels above the weak spot's centre.
-const sf::Vector2f weakSpotPoint(32, 28);
 // What a shield earns for each enemy bullet it stops.
 constexpr int stoppedBulletPoints = 50;
 
@@ -142,7 +140,7 @@ void Game::checkCollisions()
         for (DynamicEntity* boss : entitiesWithTag(Tags::boss)) {
             if (contact(shot->hitbox, noOffset, boss->hitbox, bossCentre))
                 shot->alive = false;
-            if (contact(shot->hitbox, noOffset, boss->redCircle, weakSpotPoint))
+            if (contact(shot->hitbox, noOffset, boss->redCircle, BossAries::weakSpotPoint))
                 shotHitsWeakSpot(*this, *shot, *boss);
         }
     }
