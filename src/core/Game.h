@@ -32,7 +32,7 @@ class DynamicEntity;
 class Game {
 public:
     sf::RenderWindow window;
-    Player* player = new Player(480, 800, 6);
+    Player* player = new Player(Player::startPosition.x, Player::startPosition.y, 6);
     bool running = true;
     std::map<std::string, std::vector<DynamicEntity*>> entitiesByTag;
     std::vector<DynamicEntity*> entities;

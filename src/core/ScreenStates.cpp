@@ -110,7 +110,7 @@ void Game::setGameOver()
 
 void Game::resetProgress()
 {
-    player->hp = 3;
+    player->hp = Player::startLives;
     player->points = 0;
     checkpoint1 = false;
     checkpoint2 = false;
@@ -119,8 +119,8 @@ void Game::resetProgress()
 
 void Game::returnShipToStart()
 {
-    player->setX(480);
-    player->setY(800);
+    player->setX(Player::startPosition.x);
+    player->setY(Player::startPosition.y);
     laserWeapon = false;
     tripleWeapon = false;
 }

@@ -113,10 +113,10 @@ TEST_F(Input, AGameAfterTheCongratulationsStartsAsOneAfterGameOver)
 
         EXPECT_EQ(screenFlags(*game), screenSetups[Intro].flags);
         EXPECT_EQ(game->frameCount, -60);
-        EXPECT_EQ(game->player->hp, 3);
+        EXPECT_EQ(game->player->hp, Player::startLives);
         EXPECT_EQ(game->player->points, 0);
-        EXPECT_EQ(game->player->getX(), 480);
-        EXPECT_EQ(game->player->getY(), 800);
+        EXPECT_EQ(game->player->getX(), Player::startPosition.x);
+        EXPECT_EQ(game->player->getY(), Player::startPosition.y);
         EXPECT_EQ(game->energy, 0);
         EXPECT_FALSE(game->laserWeapon);
         EXPECT_FALSE(game->tripleWeapon);

@@ -1,6 +1,7 @@
 #include "ScreenStates.h"
 #include "Probe.h"
 
+#include "entities/Player.h"
 #include "entities/Tags.h"
 
 #include <algorithm>
@@ -42,11 +43,11 @@ TEST_F(ScreenStates, TheDeathFollowUpComesPastOneSecondAndEndsTheGameWithoutLive
 
         EXPECT_EQ(screenFlags(*game), screenSetups[c.gameOver ? GameOver : Intro].flags);
         EXPECT_FALSE(entity->alive);
-        EXPECT_EQ(game->player->getX(), 480);
-        EXPECT_EQ(game->player->getY(), 800);
+        EXPECT_EQ(game->player->getX(), Player::startPosition.x);
+        EXPECT_EQ(game->player->getY(), Player::startPosition.y);
         EXPECT_FALSE(game->laserWeapon);
         EXPECT_FALSE(game->tripleWeapon);
-        EXPECT_EQ(game->player->hp, c.gameOver ? 3 : c.livesLeft);
+        EXPECT_EQ(game->player->hp, c.gameOver ? Player::startLives : c.livesLeft);
         EXPECT_EQ(game->player->points, c.gameOver ? 0 : 700);
         EXPECT_EQ(game->checkpoint1, !c.gameOver);
         EXPECT_EQ(game->frameCount, c.gameOver ? screenSetups[Dying].frameCount : -60);
