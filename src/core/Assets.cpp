@@ -108,14 +108,14 @@ void Game::loadAssets()
     setUpSprite(lifeIcon, lifeIconTexture, 4, 750, 50);
     setUpSprite(energyGauge, energyGaugeTexture, 6, 240, 50);
     setUpSprite(bg1Sprite, bg1Texture, 4, 0, 0);
-    setUpSprite(bg1SpriteNext, bg1Texture, 4, 0, -960);
+    setUpSprite(bg1SpriteNext, bg1Texture, 4, 0, -frameHeight);
     setUpSprite(bg2Sprite, bg2Texture, 4, 0, 0);
-    setUpSprite(bg2SpriteNext, bg2Texture, 4, 0, -960);
+    setUpSprite(bg2SpriteNext, bg2Texture, 4, 0, -frameHeight);
     // The top layer is a few stars on a transparent picture: a cell of 4
     // pixels, 16 in the window, keeps what is drawn of it to a few percent.
     bg2VisibleCells = visibleCells(bg2Texture.copyToImage(), 4);
 
-    pauseOverlay.setSize(sf::Vector2f(1024, 960));
+    pauseOverlay.setSize(sf::Vector2f(frameSize));
     pauseOverlay.setPosition(0, 0);
     pauseOverlay.setFillColor(sf::Color(0, 0, 0, 180));
 

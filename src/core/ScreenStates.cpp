@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/WindowPlacement.h"
 
 #include "entities/Player.h"
 
@@ -131,7 +132,7 @@ void Game::resetBackground()
         return;
     bg1Sprite.setPosition(0, 0);
     bg2Sprite.setPosition(0, 0);
-    bg1SpriteNext.setPosition(0, -960);
-    bg2SpriteNext.setPosition(0, -960);
+    bg1SpriteNext.setPosition(0, -frameHeight);
+    bg2SpriteNext.setPosition(0, -frameHeight);
     levelIntro = false;
 }

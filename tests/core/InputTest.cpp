@@ -1,5 +1,6 @@
 #include "ScreenStates.h"
 
+#include "core/WindowPlacement.h"
 #include "entities/Player.h"
 
 #include <string>
@@ -311,5 +312,5 @@ TEST_F(Input, EnterLeadsFromTheTitleThroughSixtyFramesOfIntroIntoPlay)
 
     EXPECT_EQ(game->frameCount, 0);
     EXPECT_EQ(screenFlags(*game), screenSetups[Play].flags);
-    EXPECT_EQ(game->bg1SpriteNext.getPosition(), sf::Vector2f(0, -960));
+    EXPECT_EQ(game->bg1SpriteNext.getPosition(), sf::Vector2f(0, -frameHeight));
 }

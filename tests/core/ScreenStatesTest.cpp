@@ -1,6 +1,7 @@
 #include "ScreenStates.h"
 #include "Probe.h"
 
+#include "core/WindowPlacement.h"
 #include "entities/Player.h"
 #include "entities/Tags.h"
 
@@ -91,7 +92,7 @@ TEST_F(ScreenStates, TheIntroEndsWithTheBackgroundsBackInPlaceOnceTheCountIsNoLo
     };
     const Case cases[] = {{true, -1, false}, {true, 0, true}, {true, 7, true}, {false, 0, false}};
     sf::Sprite* const layers[] = {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite, &game->bg2SpriteNext};
-    const sf::Vector2f home[] = {{0, 0}, {0, -960}, {0, 0}, {0, -960}};
+    const sf::Vector2f home[] = {{0, 0}, {0, -frameHeight}, {0, 0}, {0, -frameHeight}};
     const sf::Vector2f moved(0, 333);
     for (const Case& c : cases) {
         SCOPED_TRACE("intro " + std::to_string(c.levelIntro) + ", frame " + std::to_string(c.frameCount));
