@@ -196,6 +196,8 @@ public:
     // Enemies (enemies/Explosions.cpp, EnemyShots.cpp).
     void updateExplosions();
     void spawnExplosion(float x, float y, bool playerExplosion);
+    // Marks an enemy dead and leaves an explosion where it was.
+    void destroyEnemy(DynamicEntity& enemy);
     void updateEnemyFire();
 
     // Level flow (level/LevelScript.cpp, Collisions.cpp).

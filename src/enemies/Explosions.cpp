@@ -21,3 +21,9 @@ void Game::spawnExplosion(float x, float y, bool playerExplosion)
 {
     pendingEntities.push_back(new EntityBoom(x, y, playerExplosion));
 }
+
+void Game::destroyEnemy(DynamicEntity& enemy)
+{
+    enemy.alive = false;
+    spawnExplosion(enemy.x, enemy.y, false);
+}

@@ -37,13 +37,18 @@ void scoreKill(Game& game, const DynamicEntity& victim)
     game.displayedScore = game.player->points;
 }
 
+// An enemy or the boss at its last hit point, hit by a shot.
+void shootDown(Game& game, DynamicEntity& victim)
+{
+    game.destroyEnemy(victim);
+    scoreKill(game, victim);
+    game.enemyBoomSound.play();
+}
+
 void shotHitsEnemy(Game& game, DynamicEntity& shot, DynamicEntity& enemy)
 {
     if (enemy.hp == 1) {
-        enemy.alive = false;
-        game.spawnExplosion(enemy.x, enemy.y, false);
-        scoreKill(game, enemy);
-        game.enemyBoomSound.play();
+        shootDown(game, enemy);
         // Drawn on every kill, even when the counter rule forbids the drop.
         const int roll = std::rand() % 100 + 1;
         if (roll < 4 && game.killCounter != 15)
@@ -64,10 +69,7 @@ void shotHitsEnemy(Game& game, DynamicEntity& shot, DynamicEntity& enemy)
 void shotHitsWeakSpot(Game& game, DynamicEntity& shot, DynamicEntity& boss)
 {
     if (boss.hp == 1) {
-        boss.alive = false;
-        game.spawnExplosion(boss.x, boss.y, false);
-        scoreKill(game, boss);
-        game.enemyBoomSound.play();
+        shootDown(game, boss);
         game.winLevel();
     } else {
         EntityBoom* flash = new EntityBoom(boss.x + bossCentre.x, boss.y + bossCentre.y, false);
@@ -161,8 +163,7 @@ void Game::checkCollisions()
     for (DynamicEntity* shield : entitiesWithTag(Tags::shield)) {
         for (DynamicEntity* enemy : entitiesWithTag(Tags::enemy)) {
             if (contact(shield->hitbox, shieldCentre, enemy->hitbox, noOffset)) {
-                enemy->alive = false;
-                spawnExplosion(enemy->x, enemy->y, false);
+                destroyEnemy(*enemy);
                 scoreKill(*this, *enemy);
             }
         }
