@@ -22,6 +22,7 @@ void setUpText(sf::Text& text, const sf::Font* font, const std::string* string, 
 
 void loadPicture(sf::Texture& texture, const char* path, const char* failureMessage)
 {
+    // A fixed output, without a line break, that the tests read (docs/architecture.md).
     if (!texture.loadFromFile(path))
         std::printf("%s", failureMessage);
 }
@@ -79,6 +80,7 @@ void Game::loadAssets()
     window.setFramerateLimit(60);
 
     const bool fontLoaded = openFont(font, "assets/16/nes.otf");
+    // A fixed output, as loadPicture's.
     if (!fontLoaded)
         std::printf("cannot load font");
     const sf::Font* textFont = fontLoaded ? &font : nullptr;
@@ -105,14 +107,14 @@ void Game::loadAssets()
     setUpSprite(lifeIcon, lifeIconTexture, 4, 750, 50);
     setUpSprite(energyGauge, energyGaugeTexture, 6, 240, 50);
     setUpSprite(bg1Sprite, bg1Texture, 4, 0, 0);
-    setUpSprite(bg1SpriteNext, bg1Texture, 4, 0, -960);
+    setUpSprite(bg1SpriteNext, bg1Texture, 4, 0, -frameHeight);
     setUpSprite(bg2Sprite, bg2Texture, 4, 0, 0);
-    setUpSprite(bg2SpriteNext, bg2Texture, 4, 0, -960);
+    setUpSprite(bg2SpriteNext, bg2Texture, 4, 0, -frameHeight);
     // The top layer is a few stars on a transparent picture: a cell of 4
     // pixels, 16 in the window, keeps what is drawn of it to a few percent.
     bg2VisibleCells = visibleCells(bg2Texture.copyToImage(), 4);
 
-    pauseOverlay.setSize(sf::Vector2f(1024, 960));
+    pauseOverlay.setSize(sf::Vector2f(frameSize));
     pauseOverlay.setPosition(sf::Vector2f(0, 0));
     pauseOverlay.setFillColor(sf::Color(0, 0, 0, 180));
 

@@ -33,7 +33,7 @@ class DynamicEntity;
 class Game {
 public:
     sf::RenderWindow window;
-    Player* player = new Player(480, 800, 6);
+    Player* player = new Player(Player::startPosition.x, Player::startPosition.y, 6);
     bool running = true;
     std::map<std::string, std::vector<DynamicEntity*>> entitiesByTag;
     std::vector<DynamicEntity*> entities;
@@ -62,6 +62,7 @@ public:
     int cannonSlot = 0;
     bool cannonFromLeft = true;
     sf::Font font;
+    // The screen texts below are fixed, spelling and all (docs/architecture.md).
     sf::Text frameCountText = textWithoutFont();
     std::string frameCountPrefix = "F: ";
     sf::Text pressStartText = textWithoutFont();
@@ -199,6 +200,8 @@ public:
     // Enemies (enemies/Explosions.cpp, EnemyShots.cpp).
     void updateExplosions();
     void spawnExplosion(float x, float y, bool playerExplosion);
+    // Marks an enemy dead and leaves an explosion where it was.
+    void destroyEnemy(DynamicEntity& enemy);
     void updateEnemyFire();
 
     // Level flow (level/LevelScript.cpp, Collisions.cpp).

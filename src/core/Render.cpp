@@ -21,9 +21,9 @@ bool outsideView(const sf::Drawable& drawable, const sf::FloatRect& visible)
 
 // On whole pixels, every pixel centre of the window lies strictly inside a
 // texel, never on an edge between two, where the arithmetic of another draw
-// call might pick the other texel: at full size a texel is 4 pixels, and a
-// smaller window's view keeps the centres off the frame's whole pixels
-// (Assets.cpp).
+// call might pick the other texel: at full size a texel is a whole number of
+// pixels (the pictures' scales are 2, 3, 4 and 6), and a smaller window's view
+// keeps the centres off the frame's whole pixels (Assets.cpp).
 bool onWholePixels(const sf::Sprite& sprite)
 {
     const sf::Vector2f at = sprite.getPosition();

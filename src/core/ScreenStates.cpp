@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/WindowPlacement.h"
 
 #include "entities/Player.h"
 
@@ -110,7 +111,7 @@ void Game::setGameOver()
 
 void Game::resetProgress()
 {
-    player->hp = 3;
+    player->hp = Player::startLives;
     player->points = 0;
     checkpoint1 = false;
     checkpoint2 = false;
@@ -119,8 +120,8 @@ void Game::resetProgress()
 
 void Game::returnShipToStart()
 {
-    player->setX(480);
-    player->setY(800);
+    player->setX(Player::startPosition.x);
+    player->setY(Player::startPosition.y);
     laserWeapon = false;
     tripleWeapon = false;
 }
@@ -131,7 +132,7 @@ void Game::resetBackground()
         return;
     bg1Sprite.setPosition(sf::Vector2f(0, 0));
     bg2Sprite.setPosition(sf::Vector2f(0, 0));
-    bg1SpriteNext.setPosition(sf::Vector2f(0, -960));
-    bg2SpriteNext.setPosition(sf::Vector2f(0, -960));
+    bg1SpriteNext.setPosition(sf::Vector2f(0, -frameHeight));
+    bg2SpriteNext.setPosition(sf::Vector2f(0, -frameHeight));
     levelIntro = false;
 }

@@ -4,8 +4,11 @@
 #include <SFML/System/Vector2.hpp>
 
 // The game's frame: every position, speed, collision and drawing of the game
-// is in its pixels, whatever the size of the window that shows it.
-inline const sf::Vector2u frameSize(1024, 960);
+// is in its pixels, whatever the size of the window that shows it. Each
+// background layer is drawn twice, its second copy one frame's height above
+// the first.
+inline constexpr float frameHeight = 960;
+inline const sf::Vector2u frameSize(1024, static_cast<unsigned>(frameHeight));
 
 // The inside of the game's window on a desktop: its size, and where its top
 // left corner lies in desktop pixels.

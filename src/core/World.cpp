@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/WindowPlacement.h"
 
 #include "entities/DynamicEntity.h"
 #include "entities/Player.h"
@@ -27,8 +28,8 @@ void wrap(sf::Sprite& copy)
 {
     // Equality, not "past": only a copy that starts its run at 0 or -960 lands
     // on 960, and the level intro puts every copy back there before play.
-    if (copy.getPosition().y == 960)
-        copy.setPosition(sf::Vector2f(0, -960));
+    if (copy.getPosition().y == frameHeight)
+        copy.setPosition(sf::Vector2f(0, -frameHeight));
 }
 
 } // namespace

@@ -25,6 +25,7 @@ int main()
         quitWhenTheSessionEnds(nativeHandle(game->window));
         game->run();
     } else {
+        // A fixed output, as the platform's messages (docs/architecture.md).
         std::fprintf(stderr, "Zephyrion: the game's window could not be opened.\n");
     }
     delete game;

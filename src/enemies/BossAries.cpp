@@ -26,17 +26,17 @@ void BossAries::update()
     if (!followRoute(*this, waypoints, waypointIndex))
         return;
     sprite.setPosition(sf::Vector2f(x, y));
-    greenCircle.setPosition(sf::Vector2f(x + 10, y));
+    greenCircle.setPosition(sf::Vector2f(x + bodyOffsetX, y));
     // Placed before the picture step, so the circle follows a switch one frame late.
-    hitbox.setPosition(sf::Vector2f(x + 10, y + hitboxOffsetY));
-    redCircle.setPosition(sf::Vector2f(x + 95, y + 160));
+    hitbox.setPosition(sf::Vector2f(x + bodyOffsetX, y + hitboxOffsetY));
+    redCircle.setPosition(sf::Vector2f(x + weakSpotOffset.x, y + weakSpotOffset.y));
     if (!animationStepDue(bossFrameTime))
         return;
     if (sprite.getTextureRect() == bossFrame0) {
         sprite.setTextureRect(bossFrame1);
-        hitboxOffsetY = 0;
+        hitboxOffsetY = coveredBodyOffsetY;
     } else {
         sprite.setTextureRect(bossFrame0);
-        hitboxOffsetY = -30;
+        hitboxOffsetY = openBodyOffsetY;
     }
 }

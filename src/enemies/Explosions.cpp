@@ -11,6 +11,7 @@ void Game::updateExplosions()
     for (DynamicEntity* explosion : entitiesWithTag(Tags::explosion)) {
         if (explosion->frameIndex == 3) {
             explosion->alive = false;
+            // A fixed output, which players' tools and the tests read (docs/architecture.md).
             std::printf("boom");
         }
     }
@@ -19,4 +20,10 @@ void Game::updateExplosions()
 void Game::spawnExplosion(float x, float y, bool playerExplosion)
 {
     pendingEntities.push_back(new EntityBoom(x, y, playerExplosion));
+}
+
+void Game::destroyEnemy(DynamicEntity& enemy)
+{
+    enemy.alive = false;
+    spawnExplosion(enemy.x, enemy.y, false);
 }

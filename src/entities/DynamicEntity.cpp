@@ -29,7 +29,8 @@ DynamicEntity::~DynamicEntity()
 void DynamicEntity::loadImage(sf::Texture& into, const char* path, const char* failureMessage)
 {
     // An empty texture would be drawn as a white block of the cell's size;
-    // a sprite without one draws nothing.
+    // a sprite without one draws nothing. The failure's text is a fixed output
+    // (docs/architecture.md).
     if (into.loadFromFile(path))
         showPicture(sprite, into);
     else

@@ -7,7 +7,7 @@ Player::Player(float startX, float startY, float startSpeed)
     x = startX;
     y = startY;
     speed = startSpeed;
-    hp = 3;
+    hp = startLives;
     points = 0;
     loadTexture();
     sprite.scale(sf::Vector2f(4, 4));

@@ -63,8 +63,7 @@ void Game::collectPowerUp(std::int64_t kind)
         break;
     case XBlast:
         for (DynamicEntity* enemy : entitiesWithTag(Tags::enemy)) {
-            enemy->alive = false;
-            spawnExplosion(enemy->x, enemy->y, false);
+            destroyEnemy(*enemy);
             enemyBoomSound.play();
         }
         for (DynamicEntity* bullet : entitiesWithTag(Tags::enemyBullet))

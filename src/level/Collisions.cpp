@@ -14,8 +14,6 @@ namespace {
 
 const sf::Vector2f noOffset(0, 0);
 const sf::Vector2f bossCentre(BossAries::centreOffset, BossAries::centreOffset);
-// Four pixels above the weak spot's centre.
-const sf::Vector2f weakSpotPoint(32, 28);
 // What a shield earns for each enemy bullet it stops.
 constexpr int stoppedBulletPoints = 50;
 
@@ -39,13 +37,18 @@ void scoreKill(Game& game, const DynamicEntity& victim)
     game.displayedScore = game.player->points;
 }
 
+// An enemy or the boss at its last hit point, hit by a shot.
+void shootDown(Game& game, DynamicEntity& victim)
+{
+    game.destroyEnemy(victim);
+    scoreKill(game, victim);
+    game.enemyBoomSound.play();
+}
+
 void shotHitsEnemy(Game& game, DynamicEntity& shot, DynamicEntity& enemy)
 {
     if (enemy.hp == 1) {
-        enemy.alive = false;
-        game.spawnExplosion(enemy.x, enemy.y, false);
-        scoreKill(game, enemy);
-        game.enemyBoomSound.play();
+        shootDown(game, enemy);
         // Drawn on every kill, even when the counter rule forbids the drop.
         const int roll = std::rand() % 100 + 1;
         if (roll < 4 && game.killCounter != 15)
@@ -59,16 +62,14 @@ void shotHitsEnemy(Game& game, DynamicEntity& shot, DynamicEntity& enemy)
         enemy.hp -= 1;
     }
     shot.alive = false;
+    // A fixed output, which players' tools and the tests read (docs/architecture.md).
     std::printf("CRASH\n");
 }
 
 void shotHitsWeakSpot(Game& game, DynamicEntity& shot, DynamicEntity& boss)
 {
     if (boss.hp == 1) {
-        boss.alive = false;
-        game.spawnExplosion(boss.x, boss.y, false);
-        scoreKill(game, boss);
-        game.enemyBoomSound.play();
+        shootDown(game, boss);
         game.winLevel();
     } else {
         EntityBoom* flash = new EntityBoom(boss.x + bossCentre.x, boss.y + bossCentre.y, false);
@@ -76,6 +77,7 @@ void shotHitsWeakSpot(Game& game, DynamicEntity& shot, DynamicEntity& boss)
         game.pendingEntities.push_back(flash);
         boss.hp -= 1;
         game.hitBossSound.play();
+        // Fixed outputs, as above.
         std::printf("Yes");
     }
     shot.alive = false;
@@ -140,7 +142,7 @@ void Game::checkCollisions()
         for (DynamicEntity* boss : entitiesWithTag(Tags::boss)) {
             if (contact(shot->hitbox, noOffset, boss->hitbox, bossCentre))
                 shot->alive = false;
-            if (contact(shot->hitbox, noOffset, boss->redCircle, weakSpotPoint))
+            if (contact(shot->hitbox, noOffset, boss->redCircle, BossAries::weakSpotPoint))
                 shotHitsWeakSpot(*this, *shot, *boss);
         }
     }
@@ -161,8 +163,7 @@ void Game::checkCollisions()
     for (DynamicEntity* shield : entitiesWithTag(Tags::shield)) {
         for (DynamicEntity* enemy : entitiesWithTag(Tags::enemy)) {
             if (contact(shield->hitbox, shieldCentre, enemy->hitbox, noOffset)) {
-                enemy->alive = false;
-                spawnExplosion(enemy->x, enemy->y, false);
+                destroyEnemy(*enemy);
                 scoreKill(*this, *enemy);
             }
         }

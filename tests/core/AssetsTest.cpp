@@ -1,5 +1,6 @@
 #include "TestHelpers.h"
 
+#include "core/WindowPlacement.h"
 #include "enemies/ECannon.h"
 #include "enemies/EntityBoom.h"
 #include "entities/BSimple.h"
@@ -85,9 +86,9 @@ TEST_F(Assets, SpritesShowTheirWholePictureScaledAndPlaced)
         {game->lifeIcon, game->lifeIconTexture, 4, {750, 50}},
         {game->energyGauge, game->energyGaugeTexture, 6, {240, 50}},
         {game->bg1Sprite, game->bg1Texture, 4, {0, 0}},
-        {game->bg1SpriteNext, game->bg1Texture, 4, {0, -960}},
+        {game->bg1SpriteNext, game->bg1Texture, 4, {0, -frameHeight}},
         {game->bg2Sprite, game->bg2Texture, 4, {0, 0}},
-        {game->bg2SpriteNext, game->bg2Texture, 4, {0, -960}},
+        {game->bg2SpriteNext, game->bg2Texture, 4, {0, -frameHeight}},
     };
     for (const auto& s : sprites) {
         EXPECT_EQ(pictureOf(s.sprite), &s.texture);

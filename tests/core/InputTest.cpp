@@ -1,6 +1,7 @@
 #include "ScreenStates.h"
 #include "TestHelpers.h"
 
+#include "core/WindowPlacement.h"
 #include "entities/Player.h"
 
 #include <algorithm>
@@ -116,10 +117,10 @@ TEST_F(Input, AGameAfterTheCongratulationsStartsAsOneAfterGameOver)
 
         EXPECT_EQ(screenFlags(*game), screenSetups[Intro].flags);
         EXPECT_EQ(game->frameCount, -60);
-        EXPECT_EQ(game->player->hp, 3);
+        EXPECT_EQ(game->player->hp, Player::startLives);
         EXPECT_EQ(game->player->points, 0);
-        EXPECT_EQ(game->player->getX(), 480);
-        EXPECT_EQ(game->player->getY(), 800);
+        EXPECT_EQ(game->player->getX(), Player::startPosition.x);
+        EXPECT_EQ(game->player->getY(), Player::startPosition.y);
         EXPECT_EQ(game->energy, 0);
         EXPECT_FALSE(game->laserWeapon);
         EXPECT_FALSE(game->tripleWeapon);
@@ -377,5 +378,5 @@ TEST_F(Input, EnterLeadsFromTheTitleThroughSixtyFramesOfIntroIntoPlay)
 
     EXPECT_EQ(game->frameCount, 0);
     EXPECT_EQ(screenFlags(*game), screenSetups[Play].flags);
-    EXPECT_EQ(game->bg1SpriteNext.getPosition(), sf::Vector2f(0, -960));
+    EXPECT_EQ(game->bg1SpriteNext.getPosition(), sf::Vector2f(0, -frameHeight));
 }

@@ -1,6 +1,8 @@
 #include "ScreenStates.h"
 #include "Probe.h"
 
+#include "core/WindowPlacement.h"
+#include "entities/Player.h"
 #include "entities/Tags.h"
 
 #include <algorithm>
@@ -42,11 +44,11 @@ TEST_F(ScreenStates, TheDeathFollowUpComesPastOneSecondAndEndsTheGameWithoutLive
 
         EXPECT_EQ(screenFlags(*game), screenSetups[c.gameOver ? GameOver : Intro].flags);
         EXPECT_FALSE(entity->alive);
-        EXPECT_EQ(game->player->getX(), 480);
-        EXPECT_EQ(game->player->getY(), 800);
+        EXPECT_EQ(game->player->getX(), Player::startPosition.x);
+        EXPECT_EQ(game->player->getY(), Player::startPosition.y);
         EXPECT_FALSE(game->laserWeapon);
         EXPECT_FALSE(game->tripleWeapon);
-        EXPECT_EQ(game->player->hp, c.gameOver ? 3 : c.livesLeft);
+        EXPECT_EQ(game->player->hp, c.gameOver ? Player::startLives : c.livesLeft);
         EXPECT_EQ(game->player->points, c.gameOver ? 0 : 700);
         EXPECT_EQ(game->checkpoint1, !c.gameOver);
         EXPECT_EQ(game->frameCount, c.gameOver ? screenSetups[Dying].frameCount : -60);
@@ -90,7 +92,7 @@ TEST_F(ScreenStates, TheIntroEndsWithTheBackgroundsBackInPlaceOnceTheCountIsNoLo
     };
     const Case cases[] = {{true, -1, false}, {true, 0, true}, {true, 7, true}, {false, 0, false}};
     sf::Sprite* const layers[] = {&game->bg1Sprite, &game->bg1SpriteNext, &game->bg2Sprite, &game->bg2SpriteNext};
-    const sf::Vector2f home[] = {{0, 0}, {0, -960}, {0, 0}, {0, -960}};
+    const sf::Vector2f home[] = {{0, 0}, {0, -frameHeight}, {0, 0}, {0, -frameHeight}};
     const sf::Vector2f moved(0, 333);
     for (const Case& c : cases) {
         SCOPED_TRACE("intro " + std::to_string(c.levelIntro) + ", frame " + std::to_string(c.frameCount));

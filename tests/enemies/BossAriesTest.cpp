@@ -11,9 +11,9 @@ using BossAriesTest = EntityTest;
 
 void expectCirclesPlaced(const BossAries& boss, float hitboxOffsetY)
 {
-    EXPECT_EQ(boss.greenCircle.getPosition(), positionOf(boss) + sf::Vector2f(10, 0));
-    EXPECT_EQ(boss.hitbox.getPosition(), positionOf(boss) + sf::Vector2f(10, hitboxOffsetY));
-    EXPECT_EQ(boss.redCircle.getPosition(), positionOf(boss) + sf::Vector2f(95, 160));
+    EXPECT_EQ(boss.greenCircle.getPosition(), positionOf(boss) + sf::Vector2f(BossAries::bodyOffsetX, 0));
+    EXPECT_EQ(boss.hitbox.getPosition(), positionOf(boss) + sf::Vector2f(BossAries::bodyOffsetX, hitboxOffsetY));
+    EXPECT_EQ(boss.redCircle.getPosition(), positionOf(boss) + BossAries::weakSpotOffset);
     EXPECT_EQ(boss.sprite.getPosition(), positionOf(boss));
 }
 
@@ -29,7 +29,7 @@ TEST_F(BossAriesTest, StartsAboveTheScreenWithItsOpenPicture)
     EXPECT_EQ(boss.speed, 3);
     EXPECT_EQ(positionOf(boss), sf::Vector2f(100, -99));
     EXPECT_EQ(boss.waypoints[boss.waypointIndex], sf::Vector2f(70, 100));
-    EXPECT_EQ(boss.hitboxOffsetY, -30);
+    EXPECT_EQ(boss.hitboxOffsetY, BossAries::openBodyOffsetY);
     EXPECT_EQ(boss.sprite.getTextureRect(), boss.bossFrame0);
     EXPECT_EQ(boss.sprite.getScale(), sf::Vector2f(4, 4));
 
@@ -76,19 +76,19 @@ TEST_F(BossAriesTest, SwitchesPictureEveryTwoSecondsAndItsCircleFollowsAFrameLat
     // The circle is placed before the picture step: it still uses the open offset.
     runFrame(boss, 0.01f);
     EXPECT_EQ(boss.sprite.getTextureRect(), boss.bossFrame1);
-    EXPECT_EQ(boss.hitboxOffsetY, 0);
-    expectCirclesPlaced(boss, -30);
+    EXPECT_EQ(boss.hitboxOffsetY, BossAries::coveredBodyOffsetY);
+    expectCirclesPlaced(boss, BossAries::openBodyOffsetY);
 
     runFrame(boss);
-    expectCirclesPlaced(boss, 0);
+    expectCirclesPlaced(boss, BossAries::coveredBodyOffsetY);
 
     runFrame(boss, 2.0f);
     EXPECT_EQ(boss.sprite.getTextureRect(), boss.bossFrame0);
-    EXPECT_EQ(boss.hitboxOffsetY, -30);
-    expectCirclesPlaced(boss, 0);
+    EXPECT_EQ(boss.hitboxOffsetY, BossAries::openBodyOffsetY);
+    expectCirclesPlaced(boss, BossAries::coveredBodyOffsetY);
 
     runFrame(boss);
-    expectCirclesPlaced(boss, -30);
+    expectCirclesPlaced(boss, BossAries::openBodyOffsetY);
 }
 
 TEST_F(BossAriesTest, TheTimeOfACornerFrameCountsTowardsTheNextPicture)

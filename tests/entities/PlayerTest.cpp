@@ -53,7 +53,7 @@ TEST_F(PlayerMove, BoundsAndFlags)
 TEST_F(PlayerShape, StartsWithLivesScoreAndCircleCentredOnTheShip)
 {
     Player player(480, 800, 6);
-    EXPECT_EQ(player.hp, 3);
+    EXPECT_EQ(player.hp, Player::startLives);
     EXPECT_EQ(player.points, 0);
     EXPECT_EQ(player.tag, Tags::untagged);
     EXPECT_EQ(player.sprite.getScale(), sf::Vector2f(4, 4));

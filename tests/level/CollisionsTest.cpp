@@ -3,6 +3,7 @@
 #include "SceneHelpers.h"
 #include "TestHelpers.h"
 
+#include "enemies/BossAries.h"
 #include "enemies/EntityBoom.h"
 #include "entities/PULaser.h"
 #include "entities/Tags.h"
@@ -17,6 +18,11 @@ namespace {
 // Where the ship's circle stands when the ship is at its start point (480, 800).
 const sf::Vector2f shipCircle(511, 836);
 const sf::Vector2f faraway(-5000, -5000);
+// From the boss's position: the centre of its body's circle while the weak
+// spot is open, and the weak spot's test point.
+const sf::Vector2f openBodyCentre(BossAries::bodyOffsetX + BossAries::centreOffset,
+                                  BossAries::openBodyOffsetY + BossAries::centreOffset);
+const sf::Vector2f weakSpot = BossAries::weakSpotOffset + BossAries::weakSpotPoint;
 
 class CollisionsTest : public GameTest {
 protected:
@@ -40,11 +46,11 @@ protected:
     Probe* putBoss(sf::Vector2f corner, int hp)
     {
         Probe* boss = put(Tags::boss, corner, 120, hp);
-        boss->hitbox.setPosition(corner + sf::Vector2f(10, -30));
+        boss->hitbox.setPosition(corner + sf::Vector2f(BossAries::bodyOffsetX, BossAries::openBodyOffsetY));
         boss->greenCircle.setRadius(120);
-        boss->greenCircle.setPosition(corner + sf::Vector2f(10, 0));
+        boss->greenCircle.setPosition(corner + sf::Vector2f(BossAries::bodyOffsetX, 0));
         boss->redCircle.setRadius(32);
-        boss->redCircle.setPosition(corner + sf::Vector2f(95, 160));
+        boss->redCircle.setPosition(corner + BossAries::weakSpotOffset);
         return boss;
     }
 
@@ -126,7 +132,7 @@ TEST_F(CollisionsTest, EachPairIsTestedFromItsOwnTestPoints)
              partner = put(Tags::bullet, partnerAt, 4);
          },
          [&](Game&) { return !partner->alive; }},
-        {"shot against the weak spot", {32, 28}, 36,
+        {"shot against the weak spot", BossAries::weakSpotPoint, 36,
          [&](sf::Vector2f at, sf::Vector2f partnerAt) {
              owner = putBoss(faraway, 100);
              owner->redCircle.setPosition(at);
@@ -263,8 +269,8 @@ TEST_F(CollisionsTest, TheBossBodyStopsShotsAndOnlyTheWeakSpotTakesDamage)
         bool flash;
     };
     const Case cases[] = {
-        {"body centre, outside the weak spot", corner + sf::Vector2f(130, 90), 100, "", false},
-        {"weak spot, inside the body too", corner + sf::Vector2f(127, 188), 99, "YesCRASH\n", true},
+        {"body centre, outside the weak spot", corner + openBodyCentre, 100, "", false},
+        {"weak spot, inside the body too", corner + weakSpot, 99, "YesCRASH\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -292,7 +298,7 @@ TEST_F(CollisionsTest, TheLastHitOnTheWeakSpotWinsTheLevel)
     const sf::Vector2f corner(300, 100);
     Probe* boss = putBoss(corner, 1);
     boss->points = 7;
-    put(Tags::bullet, corner + sf::Vector2f(127, 188), 4);
+    put(Tags::bullet, corner + weakSpot, 4);
     game->player->points = 100;
     game->energy = 2;
     game->laserWeapon = true;

@@ -2,6 +2,7 @@
 #include "AudioCues.h"
 #include "TestHelpers.h"
 
+#include "entities/Player.h"
 #include "entities/Tags.h"
 
 #include <map>
@@ -44,7 +45,7 @@ TEST_F(LevelRunTest, FromTheTitleScreenToTheBoss)
         {"double cannon", 44}, {"cannon", 10}, {"assault", 80}, {"bomber", 6}, {"eye", 1083}, {"boss", 1},
     };
     EXPECT_EQ(tally.byKind, spawned);
-    EXPECT_EQ(game->player->hp, 3);
+    EXPECT_EQ(game->player->hp, Player::startLives);
     EXPECT_EQ(game->entitiesWithTag(Tags::boss).size(), 1u);
 
     EXPECT_FALSE(levelMusicAt[9]);

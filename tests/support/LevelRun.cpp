@@ -3,6 +3,7 @@
 #include "SceneHelpers.h"
 #include "TestHelpers.h"
 
+#include "enemies/BossAries.h"
 #include "entities/BSimple.h"
 #include "entities/Tags.h"
 
@@ -37,7 +38,8 @@ DynamicEntity* shotOnTheWeakSpot(const DynamicEntity& boss)
 {
     // On the weak spot's test point: the boss moves 3 pixels and the shot
     // less than one before they meet.
-    return new BSimple(boss.x + 127, boss.y + 188, 0);
+    const sf::Vector2f weakSpot = BossAries::weakSpotOffset + BossAries::weakSpotPoint;
+    return new BSimple(boss.x + weakSpot.x, boss.y + weakSpot.y, 0);
 }
 
 void bringDownTheBoss(Game& game, Tally& tally)
