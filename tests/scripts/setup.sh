@@ -15,22 +15,28 @@ mkdir -p "$bin"
 ln -s "$(command -v bash)" "$bin/bash"
 ln -s "$(command -v grep)" "$bin/grep"
 stub() { printf '#!%s\n%s\n' "$(command -v bash)" "$2" >"$bin/$1" && chmod +x "$bin/$1"; }
-# Nothing is installed.
-stub dpkg-query 'exit 1'
+# Nothing is installed, but SFML of the version that SFML names, if any: the
+# version decides whether OpenAL's headers come too.
+stub dpkg-query 'case "$*" in *Version*) [ -n "${SFML:-}" ] && printf %s "$SFML" && exit 0 ;; esac; exit 1'
 stub apt-get 'echo "apt-get $*" >>"$CALLS"'
 
-# The argument (- for none), the user id, whether sudo exists, the status,
-# and the last call.
-game="g++ make cmake pkg-config libsfml-dev libopenal-dev libx11-dev libgl1-mesa-dri"
+# The argument (- for none), the SFML version installed (- for SFML 3's,
+# which needs nothing more), the user id, whether sudo exists, the status, and
+# the last call.
+game="g++ make cmake pkg-config libsfml-dev libx11-dev libxrandr-dev libgl1-mesa-dri"
 cases=(
-  "-       0    no  0 apt-get install -y -qq --no-install-recommends $game"
-  "package 0    no  0 apt-get install -y -qq --no-install-recommends $game dpkg-dev file"
-  "-       1000 yes 0 sudo apt-get install -y -qq --no-install-recommends $game"
-  "-       1000 no  1 "
+  "-       -                1000 no  1 "
+  "-       -                0    no  0 apt-get install -y -qq --no-install-recommends $game"
+  "package -                0    no  0 apt-get install -y -qq --no-install-recommends $game dpkg-dev file"
+  "-       -                1000 yes 0 sudo apt-get install -y -qq --no-install-recommends $game"
+  "-       2.5.1+dfsg-2+b2  0    no  0 apt-get install -y -qq --no-install-recommends libopenal-dev"
+  "-       2.6.2+dfsg-2     1000 yes 0 sudo apt-get install -y -qq --no-install-recommends libopenal-dev"
 )
 for entry in "${cases[@]}"; do
-  read -r argument uid sudo status expected <<<"$entry"
+  read -r argument sfml uid sudo status expected <<<"$entry"
   [ "$argument" != - ] || argument=
+  [ "$sfml" != - ] || sfml=
+  export SFML=$sfml
   stub id "echo $uid"
   rm -f "$bin/sudo"
   [ "$sudo" = no ] || stub sudo 'echo "sudo $*" >>"$CALLS"'
@@ -40,8 +46,10 @@ for entry in "${cases[@]}"; do
   PATH=$bin "$bin/bash" "$setup" $argument >"$scratch/out" 2>"$scratch/err" || got=$?
   [ "$got" = "$status" ] || fail "as user $uid, sudo $sudo: status $got, not $status: $(cat "$scratch/err")"
   [ "$(tail -n 1 "$CALLS")" = "$expected" ] || fail "as user $uid, sudo $sudo: last call '$(tail -n 1 "$CALLS")', not '$expected'"
+  # Without sudo, one line names the packages and the ways out.
+  if [ "$status" = 1 ]; then
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "without sudo it said: $(cat "$scratch/err")"
+    grep -q 'apt-get install g++ .*as root.*sudo' "$scratch/err" || fail "without sudo it said: $(cat "$scratch/err")"
+  fi
 done
-# The last case's one line names the packages and the ways out.
-[ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "without sudo it said: $(cat "$scratch/err")"
-grep -q 'apt-get install g++ .*as root.*sudo' "$scratch/err" || fail "without sudo it said: $(cat "$scratch/err")"
-echo "scripts/setup installs as root, through sudo, or says in one line what to do"
+echo "scripts/setup installs as root, through sudo, or says in one line what to do; OpenAL only for SFML 2"
