@@ -29,16 +29,16 @@ void chooseSilentOutputWithoutSoundDevice();
 // error and ends the process with status 1 at once.
 void endWhenTheDisplayGoesAway();
 
-// The session's requests to quit (a signal on Linux; Ctrl+C, Ctrl+Break or a
-// closed console on Windows) end the game the way its close button does: they
-// are only noted here, and the key handler ends the loop after the current
-// iteration, so everything is released and the status is 0. A request that
-// the game's starter chose to ignore (nohup) stays ignored.
+// The session's requests to quit (a signal on Linux) end the game the way its
+// close button does: they are only noted here, and the key handler ends the
+// loop after the current iteration, so everything is released and the status
+// is 0. A request that the game's starter chose to ignore (nohup) stays
+// ignored.
 void quitOnRequests();
 
 // Once the window exists: a session that logs off or shuts down while it is
 // open asks the game to quit too, where the system says so to windows rather
-// than to processes.
+// than to processes; a shutdown that is cancelled does not.
 void quitWhenTheSessionEnds(sf::WindowHandle window);
 
 // Whether such a request has come.
