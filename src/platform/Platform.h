@@ -15,7 +15,8 @@
 
 // First of all: the allocator tuned for the game's frames, and standard output
 // written as it comes, with no byte added or changed, and without ending the
-// game when its reader goes away.
+// game when its reader goes away. Where no launcher does it (Windows), the
+// working folder becomes the program's own, where its assets lie.
 void prepareProcess();
 
 // True if a window can be opened; otherwise says why in one line on standard error.

@@ -30,12 +30,13 @@ std::optional<std::filesystem::path> windowsGameDirectory()
     return std::filesystem::path(folder);
 }
 
-// zephyrion.exe started in `workingDirectory`; Wine finds OpenAL32.dll beside it.
+// The zephyrion.exe in `gameDirectory`, the unpacked zip's unless another is
+// given, started in `workingDirectory`; Wine finds OpenAL32.dll beside it.
 GameSession startWindowsGame(const std::filesystem::path& workingDirectory,
-                             const GameSession::EnvironmentChanges& environment = {}, const DesktopSetup& desktop = {})
+                             const GameSession::EnvironmentChanges& environment = {}, const DesktopSetup& desktop = {},
+                             const std::filesystem::path& gameDirectory = *windowsGameDirectory())
 {
-    return GameSession(workingDirectory, environment, "wine", {(*windowsGameDirectory() / "zephyrion.exe").string()},
-                       desktop);
+    return GameSession(workingDirectory, environment, "wine", {(gameDirectory / "zephyrion.exe").string()}, desktop);
 }
 
 GameSession startLinuxGame(const std::filesystem::path& workingDirectory)
@@ -145,10 +146,26 @@ TEST_F(WindowsBuild, OnALaptopScreenTheWholeFrameShowsInASmallerWindow)
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }
 
+// A shortcut with another "Start in", a launcher or a prompt elsewhere: the
+// game finds its assets beside itself all the same.
+TEST_F(WindowsBuild, StartedFromAnotherFolderShowsTheTitleWithItsPictures)
+{
+    TemporaryDirectory elsewhere;
+    GameSession game = startWindowsGame(elsewhere.path());
+    EXPECT_TRUE(titleFrame(game));
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
 // Without assets/ both builds say the same, byte for byte: no line break added.
+// The Windows build reads them beside itself, so it runs from a folder that
+// holds the program and its DLL alone.
 TEST_F(WindowsBuild, WithoutAssetsSaysWhatTheLinuxBuildSays)
 {
     TemporaryDirectory emptyDirectory;
+    TemporaryDirectory programAlone;
+    for (const char* file : {"zephyrion.exe", "OpenAL32.dll"})
+        std::filesystem::copy_file(*windowsGameDirectory() / file, programAlone.path() / file);
     auto playAndQuit = [](GameSession game) {
         EXPECT_TRUE(reachPlayInDebugView(game));
         EXPECT_TRUE(fireInDebugView(game));
@@ -157,7 +174,7 @@ TEST_F(WindowsBuild, WithoutAssetsSaysWhatTheLinuxBuildSays)
         return game.process.standardOutput();
     };
     const std::string linuxOutput = playAndQuit(startLinuxGame(emptyDirectory.path()));
-    const std::string windowsOutput = playAndQuit(startWindowsGame(emptyDirectory.path()));
+    const std::string windowsOutput = playAndQuit(startWindowsGame(emptyDirectory.path(), {}, {}, programAlone.path()));
     EXPECT_NE(linuxOutput, "");
     EXPECT_EQ(windowsOutput, linuxOutput);
 }

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,14 @@ TEST(Output, StandardOutputAndErrorAreBinary)
     prepareProcess();
     EXPECT_EQ(_setmode(_fileno(stdout), _O_BINARY), _O_BINARY);
     EXPECT_EQ(_setmode(_fileno(stderr), _O_BINARY), _O_BINARY);
+}
+
+// Started in another folder, the program works in its own, where its assets lie.
+TEST(Process, WorksInTheProgramsOwnFolder)
+{
+    ASSERT_TRUE(SetCurrentDirectoryW(std::filesystem::temp_directory_path().c_str()));
+    prepareProcess();
+    EXPECT_TRUE(std::filesystem::exists("tests_platform.exe")) << std::filesystem::current_path();
 }
 
 TEST(Desktop, UsableAreaLiesWithinTheScreen)
