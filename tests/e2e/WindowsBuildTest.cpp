@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The Windows build as a Windows player meets it: zephyrion.exe from the
 // unpacked zip, under Wine, on this test's private X server, driven by the same
@@ -60,6 +61,34 @@ std::optional<sf::Image> titleFrame(GameSession& game)
         return std::nullopt;
     return frame;
 }
+
+// Runs `arguments` under Wine and waits until its server has gone, so that
+// what it wrote to the registry is there for the next program.
+void runUnderWine(const std::vector<std::string>& arguments)
+{
+    Process program("wine", arguments, linuxGameDirectory, Process::inheritedEnvironment());
+    EXPECT_TRUE(program.waitForExit(std::chrono::seconds(60)));
+    EXPECT_EQ(program.exitStatus(), 0) << program.standardError();
+    Process wineServer("wineserver", {"--wait"}, linuxGameDirectory, Process::inheritedEnvironment());
+    EXPECT_TRUE(wineServer.waitForExit(std::chrono::seconds(30)));
+}
+
+// Wine's display scaling, in dots per inch (96 is 100 %), for the programs
+// started while it lives; back to 100 % after.
+class DisplayScaling {
+public:
+    explicit DisplayScaling(int dpi) { set(dpi); }
+    ~DisplayScaling() { set(96); }
+    DisplayScaling(const DisplayScaling&) = delete;
+    DisplayScaling& operator=(const DisplayScaling&) = delete;
+
+private:
+    static void set(int dpi)
+    {
+        runUnderWine({"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+                      std::to_string(dpi), "/f"});
+    }
+};
 
 class WindowsBuild : public testing::Test {
 protected:
@@ -144,6 +173,29 @@ TEST_F(WindowsBuild, OnALaptopScreenTheWholeFrameShowsInASmallerWindow)
         [](const sf::Image& frame) { return shipMark(frame).has_value() && showsText(frame, textBox::esLabel); }));
     ASSERT_TRUE(game.quit());
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
+// At 125 % and 150 % on a 1920 x 1080 screen, the window opens at full size
+// and wholly on the screen: the game measures it in the screen's own pixels,
+// not in those of 100 %, where the frame would not fit.
+TEST_F(WindowsBuild, AtADisplayScalingOf125Or150PercentTheWindowOpensAtFullSizeOnTheScreen)
+{
+    const sf::Vector2u screen(1920, 1080);
+    for (const int dpi : {120, 144}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        const DisplayScaling scaling(dpi);
+        GameSession game = startWindowsGame(*windowsGameDirectory(), {}, DesktopSetup{screen});
+        ASSERT_TRUE(game.waitForWindow());
+        EXPECT_EQ(game.display.size(game.window), sf::Vector2u(1024, 960));
+        const sf::IntRect place = game.display.place(game.window);
+        EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.left + place.width <= static_cast<int>(screen.x)
+                    && place.top + place.height <= static_cast<int>(screen.y))
+            << "at " << place.left << ", " << place.top;
+        ASSERT_TRUE(game.quit());
+        EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+        Process wineServer("wineserver", {"--wait"}, linuxGameDirectory, Process::inheritedEnvironment());
+        EXPECT_TRUE(wineServer.waitForExit(std::chrono::seconds(30)));
+    }
 }
 
 // A shortcut with another "Start in", a launcher or a prompt elsewhere: the
