@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct _XDisplay;
@@ -68,6 +69,10 @@ public:
     // one). Empty once it is gone.
     sf::IntRect place(WindowId window);
     sf::IntRect framedPlace(WindowId window);
+
+    // The window's icon of `size` pixels as it gives it to the desktop
+    // (_NET_WM_ICON); none where it gives none of that size.
+    std::optional<sf::Image> icon(WindowId window, sf::Vector2u size);
 
     // What the window shows now, opaque; an empty image once it is gone.
     sf::Image capture(WindowId window);

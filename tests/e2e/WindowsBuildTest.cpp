@@ -1,5 +1,6 @@
 #include "DebugViewRun.h"
 #include "GameSession.h"
+#include "Polling.h"
 #include "Screens.h"
 #include "TemporaryDirectory.h"
 
@@ -199,12 +200,17 @@ TEST_F(WindowsBuild, AtADisplayScalingOf125Or150PercentTheWindowOpensAtFullSizeO
 }
 
 // A shortcut with another "Start in", a launcher or a prompt elsewhere: the
-// game finds its assets beside itself all the same.
-TEST_F(WindowsBuild, StartedFromAnotherFolderShowsTheTitleWithItsPictures)
+// game finds its assets beside itself all the same, the window's icon among
+// them, which Wine gives the X server as Windows shows it.
+TEST_F(WindowsBuild, StartedFromAnotherFolderShowsTheTitleAndItsIcon)
 {
     TemporaryDirectory elsewhere;
     GameSession game = startWindowsGame(elsewhere.path());
     EXPECT_TRUE(titleFrame(game));
+    sf::Image icon;
+    ASSERT_TRUE(icon.loadFromFile((*windowsGameDirectory() / "assets/16/icon.png").string()));
+    EXPECT_TRUE(waitUntil([&] { return isPicture(game.display.icon(game.window, icon.getSize()), icon); },
+                          std::chrono::seconds(5)));
     ASSERT_TRUE(game.quit());
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }
