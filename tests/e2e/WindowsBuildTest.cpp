@@ -176,27 +176,27 @@ TEST_F(WindowsBuild, OnALaptopScreenTheWholeFrameShowsInASmallerWindow)
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }
 
-// At 125 % and 150 % on a 1920 x 1080 screen, the window opens at full size
-// and wholly on the screen: the game measures it in the screen's own pixels,
-// not in those of 100 %, where the frame would not fit.
-TEST_F(WindowsBuild, AtADisplayScalingOf125Or150PercentTheWindowOpensAtFullSizeOnTheScreen)
+// At 150 % on a 1920 x 1080 screen, with the taller title bar of that
+// scaling, the window opens at full size and wholly on the screen. (Wine tells
+// every process the screen in its own pixels, aware of the scaling or not:
+// what Windows tells an unaware one is in WindowPlacementTest.)
+TEST_F(WindowsBuild, AtADisplayScalingOf150PercentTheWindowOpensAtFullSizeOnTheScreen)
 {
     const sf::Vector2u screen(1920, 1080);
-    for (const int dpi : {120, 144}) {
-        SCOPED_TRACE(std::to_string(dpi) + " dpi");
-        const DisplayScaling scaling(dpi);
-        GameSession game = startWindowsGame(*windowsGameDirectory(), {}, DesktopSetup{screen});
-        ASSERT_TRUE(game.waitForWindow());
-        EXPECT_EQ(game.display.size(game.window), sf::Vector2u(1024, 960));
-        const sf::IntRect place = game.display.place(game.window);
-        EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.left + place.width <= static_cast<int>(screen.x)
-                    && place.top + place.height <= static_cast<int>(screen.y))
-            << "at " << place.left << ", " << place.top;
-        ASSERT_TRUE(game.quit());
-        EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
-        Process wineServer("wineserver", {"--wait"}, linuxGameDirectory, Process::inheritedEnvironment());
-        EXPECT_TRUE(wineServer.waitForExit(std::chrono::seconds(30)));
-    }
+    const DisplayScaling scaling(144);
+    GameSession game = startWindowsGame(*windowsGameDirectory(), {}, DesktopSetup{screen});
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_EQ(game.display.size(game.window), sf::Vector2u(1024, 960));
+    const sf::IntRect place = game.display.place(game.window);
+    EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.left + place.width <= static_cast<int>(screen.x)
+                && place.top + place.height <= static_cast<int>(screen.y))
+        << "at " << place.left << ", " << place.top;
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+    // The scaling goes back to 100 % once Wine's server, which holds the
+    // game's desktop on this test's X server, has ended.
+    Process wineServer("wineserver", {"--wait"}, linuxGameDirectory, Process::inheritedEnvironment());
+    EXPECT_TRUE(wineServer.waitForExit(std::chrono::seconds(30)));
 }
 
 // A shortcut with another "Start in", a launcher or a prompt elsewhere: the
