@@ -237,6 +237,31 @@ TEST_F(WindowsBuild, WithoutAssetsSaysWhatTheLinuxBuildSays)
     EXPECT_EQ(windowsOutput, linuxOutput);
 }
 
+// A log-off or shutdown asked and then cancelled leaves the game playing; a
+// session that ends ends it as its close button does, with status 0.
+TEST_F(WindowsBuild, ACancelledShutdownPlaysOnAndASessionThatEndsEndsTheGame)
+{
+    const char* helper = std::getenv("ZEPHYRION_WINDOWS_END_SESSION");
+    if (!helper || !*helper)
+        GTEST_SKIP() << "ZEPHYRION_WINDOWS_END_SESSION names no program that ends the session";
+    GameSession game = startWindowsGame(*windowsGameDirectory());
+    ASSERT_TRUE(titleFrame(game));
+    auto endSession = [&](const std::string& how) {
+        Process::Environment environment = Process::inheritedEnvironment();
+        environment["DISPLAY"] = game.display.name();
+        Process session("wine", {helper, how}, linuxGameDirectory, environment);
+        return session.waitForExit(std::chrono::seconds(30)) && session.exitStatus() == 0;
+    };
+
+    ASSERT_TRUE(endSession("cancelled"));
+    game.display.tap("Return");
+    EXPECT_TRUE(game.waitForScreen(
+        [](const sf::Image& frame) { return showsText(frame, textBox::level) && blackBut(frame, textBox::level); }));
+    ASSERT_TRUE(endSession("ends"));
+    EXPECT_TRUE(game.process.waitForExit(std::chrono::seconds(10)));
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
 // Wine with its sound drivers left out is a Windows machine without a sound
 // device: the game says so in one line and plays on in silence.
 TEST_F(WindowsBuild, WithoutASoundDeviceSaysSoOnceAndPlays)
