@@ -103,6 +103,12 @@ void Game::loadAssets()
     loadPicture(lifeIconTexture, "assets/16/lifeinterface.png", "cannot load lifeinterfacetexture");
     loadPicture(energyGaugeTexture, "assets/16/esinterface.png", "cannot load esinterfacetexture");
 
+    // The window's own icon in the title bar, the taskbar and Alt+Tab; without
+    // it the desktop shows its generic one, and the game goes on.
+    sf::Image icon;
+    if (icon.loadFromFile("assets/16/icon.png"))
+        setIcon(window, icon);
+
     setUpSprite(titleSprite, titleTexture, 4, 0, 0);
     setUpSprite(lifeIcon, lifeIconTexture, 4, 750, 50);
     setUpSprite(energyGauge, energyGaugeTexture, 6, 240, 50);

@@ -15,7 +15,8 @@
 
 // First of all: the allocator tuned for the game's frames, and standard output
 // written as it comes, with no byte added or changed, and without ending the
-// game when its reader goes away.
+// game when its reader goes away. Where no launcher does it (Windows), the
+// working folder becomes the program's own, where its assets lie.
 void prepareProcess();
 
 // True if a window can be opened; otherwise says why in one line on standard error.
@@ -29,16 +30,16 @@ void chooseSilentOutputWithoutSoundDevice();
 // error and ends the process with status 1 at once.
 void endWhenTheDisplayGoesAway();
 
-// The session's requests to quit (a signal on Linux; Ctrl+C, Ctrl+Break or a
-// closed console on Windows) end the game the way its close button does: they
-// are only noted here, and the key handler ends the loop after the current
-// iteration, so everything is released and the status is 0. A request that
-// the game's starter chose to ignore (nohup) stays ignored.
+// The session's requests to quit (a signal on Linux) end the game the way its
+// close button does: they are only noted here, and the key handler ends the
+// loop after the current iteration, so everything is released and the status
+// is 0. A request that the game's starter chose to ignore (nohup) stays
+// ignored.
 void quitOnRequests();
 
 // Once the window exists: a session that logs off or shuts down while it is
 // open asks the game to quit too, where the system says so to windows rather
-// than to processes.
+// than to processes; a shutdown that is cancelled does not.
 void quitWhenTheSessionEnds(sf::WindowHandle window);
 
 // Whether such a request has come.

@@ -58,6 +58,7 @@ std::optional<sf::Event> nextEvent(sf::Window& window);
 // A window with a title bar and a close button, not resizable.
 void openWindow(sf::RenderWindow& window, sf::Vector2u size, const std::string& title);
 sf::WindowHandle nativeHandle(const sf::Window& window);
+void setIcon(sf::Window& window, const sf::Image& icon);
 
 // Rectangles' corners and sides.
 int left(const sf::IntRect& rect);

@@ -62,6 +62,11 @@ sf::WindowHandle nativeHandle(const sf::Window& window)
     return window.getSystemHandle();
 }
 
+void setIcon(sf::Window& window, const sf::Image& icon)
+{
+    window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
+}
+
 int left(const sf::IntRect& rect)
 {
     return rect.left;

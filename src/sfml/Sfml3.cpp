@@ -91,6 +91,11 @@ sf::WindowHandle nativeHandle(const sf::Window& window)
     return window.getNativeHandle();
 }
 
+void setIcon(sf::Window& window, const sf::Image& icon)
+{
+    window.setIcon(icon.getSize(), icon.getPixelsPtr());
+}
+
 int left(const sf::IntRect& rect)
 {
     return rect.position.x;

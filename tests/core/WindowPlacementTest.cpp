@@ -54,6 +54,14 @@ INSTANTIATE_TEST_SUITE_P(Desktops, WindowPlacementOn, testing::Values(
     Desktop{"10x3_under_one_block",        {{20, 30}, {10, 3}},     {3, 2},      {23, 30}},
     Desktop{"1x1",                         {{5, 5}, {1, 1}},        {1, 1},      {5, 5}},
     Desktop{"not_told",                    {{0, 0}, {0, 0}},        {1024, 960}, {0, 0}},
-    Desktop{"negative_width",              {{0, 0}, {-5, 900}},     {1024, 960}, {0, 0}}),
+    Desktop{"negative_width",              {{0, 0}, {-5, 900}},     {1024, 960}, {0, 0}},
+    // Windows at 125 % and 150 % on 1920 x 1080, in the screen's own pixels:
+    // the taskbar (50 and 60 px) and the frame (4 px, and a title bar of 29
+    // and 34) grow with the scaling, and the frame still fits at full size.
+    // A process unaware of the scaling is told the desktop at 96 dpi, 1280 x
+    // 720 at 150 %, less a 40-px taskbar and the 100 % frame (3 px, 23).
+    Desktop{"1920x1080_at_125_percent",    {{4, 33}, {1912, 993}},  {1024, 960}, {448, 49}},
+    Desktop{"1920x1080_at_150_percent",    {{4, 38}, {1912, 978}},  {1024, 960}, {448, 47}},
+    Desktop{"1920x1080_at_150_unaware",    {{3, 26}, {1274, 651}},  {688, 645},  {296, 29}}),
     [](const testing::TestParamInfo<Desktop>& desktop) { return std::string(desktop.param.name); });
 // clang-format on

@@ -83,10 +83,15 @@ float along(sf::Vector2f step, sf::Vector2f direction)
 
 } // namespace
 
-// The window comes centred by the game right after it opens.
-TEST_P(PlayerScreens, WindowIsTitledZephyrionAsLargeAsTheScreenAllowsAndOnIt)
+// The window comes centred by the game right after it opens, with the game's
+// icon for the desktop's title bar, taskbar and window switcher.
+TEST_P(PlayerScreens, WindowIsTitledZephyrionWithItsIconAsLargeAsTheScreenAllowsAndOnIt)
 {
     ASSERT_TRUE(game.waitForWindow());
+    sf::Image icon;
+    ASSERT_TRUE(icon.loadFromFile((gameDirectory / "assets/16/icon.png").string()));
+    EXPECT_TRUE(waitUntil([&] { return isPicture(game.display.icon(game.window, icon.getSize()), icon); },
+                          std::chrono::seconds(5)));
     EXPECT_EQ(game.display.size(game.window), GetParam().windowSize);
     const sf::Vector2i screen(GetParam().screenSize);
     const sf::Vector2i window(GetParam().windowSize);

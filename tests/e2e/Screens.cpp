@@ -188,6 +188,19 @@ bool showsShotAbove(const sf::Image& frame, sf::Vector2f mark)
 
 // The share of pixels where two frames of one size differ by more than a
 // rounding of the renderer.
+bool isPicture(const std::optional<sf::Image>& icon, const sf::Image& picture)
+{
+    if (!icon || icon->getSize() != picture.getSize())
+        return false;
+    for (unsigned y = 0; y < picture.getSize().y; ++y)
+        for (unsigned x = 0; x < picture.getSize().x; ++x) {
+            const sf::Color shown = pixelAt(*icon, x, y), drawn = pixelAt(picture, x, y);
+            if (shown.a != drawn.a || (drawn.a == 255 && shown != drawn))
+                return false;
+        }
+    return true;
+}
+
 double differingShare(const sf::Image& a, const sf::Image& b)
 {
     int differing = 0;

@@ -51,6 +51,10 @@ bool blackBut(const sf::Image& frame, const sf::IntRect& box);
 // rounding of the renderer.
 double differingShare(const sf::Image& a, const sf::Image& b);
 
+// Whether a window's icon is `picture`: of its size, each pixel as opaque,
+// and of its colour wherever it is opaque.
+bool isPicture(const std::optional<sf::Image>& icon, const sf::Image& picture);
+
 // The mean of the red, green and blue of every pixel. The backdrops scroll by
 // wrapping, so over the whole window they keep the same mean.
 double meanBrightness(const sf::Image& frame);

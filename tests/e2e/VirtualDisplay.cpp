@@ -59,15 +59,16 @@ Window viewableWindowTitled(Display* connection, Window parent, const std::strin
     return found;
 }
 
-// A window's property of 32-bit numbers; empty where it is not set.
-std::vector<long> windowNumbers(Display* connection, Window window, const char* name, Atom type)
+// A window's property of 32-bit numbers, at most `count` of them; empty where
+// it is not set.
+std::vector<long> windowNumbers(Display* connection, Window window, const char* name, Atom type, long count = 64)
 {
     std::vector<long> values;
     Atom actualType = None;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(connection, window, XInternAtom(connection, name, False), 0, 64, False, type, &actualType,
+    if (XGetWindowProperty(connection, window, XInternAtom(connection, name, False), 0, count, False, type, &actualType,
                            &format, &items, &after, &data)
             == Success
         && actualType == type && format == 32) {
@@ -316,6 +317,33 @@ sf::Vector2u VirtualDisplay::size(WindowId window)
     if (!XGetWindowAttributes(connection, window, &attributes))
         return {0, 0};
     return {static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height)};
+}
+
+std::optional<sf::Image> VirtualDisplay::icon(WindowId window, sf::Vector2u size)
+{
+    // One image after another: its width, its height, then its pixels row by
+    // row, a number each, ARGB.
+    const std::vector<long> numbers = windowNumbers(connection, window, "_NET_WM_ICON", XA_CARDINAL, 1 << 20);
+    std::size_t at = 0;
+    while (at + 2 <= numbers.size()) {
+        const auto width = static_cast<unsigned>(numbers[at]), height = static_cast<unsigned>(numbers[at + 1]);
+        const std::size_t pixels = static_cast<std::size_t>(width) * height;
+        if (at + 2 + pixels > numbers.size())
+            break;
+        if (width == size.x && height == size.y) {
+            sf::Image image;
+            makeImage(image, sf::Vector2u(width, height), sf::Color::Black);
+            for (std::size_t i = 0; i < pixels; ++i) {
+                const auto argb = static_cast<unsigned long>(numbers[at + 2 + i]);
+                setPixelAt(image, static_cast<unsigned>(i % width), static_cast<unsigned>(i / width),
+                           sf::Color(static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                                     static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)));
+            }
+            return image;
+        }
+        at += 2 + pixels;
+    }
+    return std::nullopt;
 }
 
 sf::IntRect VirtualDisplay::place(WindowId window)

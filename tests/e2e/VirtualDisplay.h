@@ -76,6 +76,10 @@ public:
     sf::IntRect place(WindowId window);
     sf::IntRect framedPlace(WindowId window);
 
+    // The window's icon of `size` pixels as it gives it to the desktop
+    // (_NET_WM_ICON); none where it gives none of that size.
+    std::optional<sf::Image> icon(WindowId window, sf::Vector2u size);
+
     // What the window shows now, opaque; an empty image once it is gone.
     sf::Image capture(WindowId window);
 

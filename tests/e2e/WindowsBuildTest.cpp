@@ -1,5 +1,6 @@
 #include "DebugViewRun.h"
 #include "GameSession.h"
+#include "Polling.h"
 #include "Screens.h"
 #include "TemporaryDirectory.h"
 #include "sfml/Sfml.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The Windows build as a Windows player meets it: zephyrion.exe from the
 // unpacked zip, under Wine, on this test's private X server, driven by the same
@@ -31,12 +33,13 @@ std::optional<std::filesystem::path> windowsGameDirectory()
     return std::filesystem::path(folder);
 }
 
-// zephyrion.exe started in `workingDirectory`; Wine finds OpenAL32.dll beside it.
+// The zephyrion.exe in `gameDirectory`, the unpacked zip's unless another is
+// given, started in `workingDirectory`; Wine finds OpenAL32.dll beside it.
 GameSession startWindowsGame(const std::filesystem::path& workingDirectory,
-                             const GameSession::EnvironmentChanges& environment = {}, const DesktopSetup& desktop = {})
+                             const GameSession::EnvironmentChanges& environment = {}, const DesktopSetup& desktop = {},
+                             const std::filesystem::path& gameDirectory = *windowsGameDirectory())
 {
-    return GameSession(workingDirectory, environment, "wine", {(*windowsGameDirectory() / "zephyrion.exe").string()},
-                       desktop);
+    return GameSession(workingDirectory, environment, "wine", {(gameDirectory / "zephyrion.exe").string()}, desktop);
 }
 
 GameSession startLinuxGame(const std::filesystem::path& workingDirectory)
@@ -60,6 +63,34 @@ std::optional<sf::Image> titleFrame(GameSession& game)
         return std::nullopt;
     return frame;
 }
+
+// Runs `arguments` under Wine and waits until its server has gone, so that
+// what it wrote to the registry is there for the next program.
+void runUnderWine(const std::vector<std::string>& arguments)
+{
+    Process program("wine", arguments, linuxGameDirectory, Process::inheritedEnvironment());
+    EXPECT_TRUE(program.waitForExit(std::chrono::seconds(60)));
+    EXPECT_EQ(program.exitStatus(), 0) << program.standardError();
+    Process wineServer("wineserver", {"--wait"}, linuxGameDirectory, Process::inheritedEnvironment());
+    EXPECT_TRUE(wineServer.waitForExit(std::chrono::seconds(30)));
+}
+
+// Wine's display scaling, in dots per inch (96 is 100 %), for the programs
+// started while it lives; back to 100 % after.
+class DisplayScaling {
+public:
+    explicit DisplayScaling(int dpi) { set(dpi); }
+    ~DisplayScaling() { set(96); }
+    DisplayScaling(const DisplayScaling&) = delete;
+    DisplayScaling& operator=(const DisplayScaling&) = delete;
+
+private:
+    static void set(int dpi)
+    {
+        runUnderWine({"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+                      std::to_string(dpi), "/f"});
+    }
+};
 
 class WindowsBuild : public testing::Test {
 protected:
@@ -146,10 +177,54 @@ TEST_F(WindowsBuild, OnALaptopScreenTheWholeFrameShowsInASmallerWindow)
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }
 
+// At 150 % on a 1920 x 1080 screen, with the taller title bar of that
+// scaling, the window opens at full size and wholly on the screen. (Wine tells
+// every process the screen in its own pixels, aware of the scaling or not:
+// what Windows tells an unaware one is in WindowPlacementTest.)
+TEST_F(WindowsBuild, AtADisplayScalingOf150PercentTheWindowOpensAtFullSizeOnTheScreen)
+{
+    const sf::Vector2u screen(1920, 1080);
+    const DisplayScaling scaling(144);
+    GameSession game = startWindowsGame(*windowsGameDirectory(), {}, DesktopSetup{screen});
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_EQ(game.display.size(game.window), sf::Vector2u(1024, 960));
+    const sf::IntRect place = game.display.place(game.window);
+    EXPECT_TRUE(left(place) >= 0 && top(place) >= 0 && left(place) + width(place) <= static_cast<int>(screen.x)
+                && top(place) + height(place) <= static_cast<int>(screen.y))
+        << "at " << left(place) << ", " << top(place);
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+    // The scaling goes back to 100 % once Wine's server, which holds the
+    // game's desktop on this test's X server, has ended.
+    Process wineServer("wineserver", {"--wait"}, linuxGameDirectory, Process::inheritedEnvironment());
+    EXPECT_TRUE(wineServer.waitForExit(std::chrono::seconds(30)));
+}
+
+// A shortcut with another "Start in", a launcher or a prompt elsewhere: the
+// game finds its assets beside itself all the same, the window's icon among
+// them, which Wine gives the X server as Windows shows it.
+TEST_F(WindowsBuild, StartedFromAnotherFolderShowsTheTitleAndItsIcon)
+{
+    TemporaryDirectory elsewhere;
+    GameSession game = startWindowsGame(elsewhere.path());
+    EXPECT_TRUE(titleFrame(game));
+    sf::Image icon;
+    ASSERT_TRUE(icon.loadFromFile((*windowsGameDirectory() / "assets/16/icon.png").string()));
+    EXPECT_TRUE(waitUntil([&] { return isPicture(game.display.icon(game.window, icon.getSize()), icon); },
+                          std::chrono::seconds(5)));
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
 // Without assets/ both builds say the same, byte for byte: no line break added.
+// The Windows build reads them beside itself, so it runs from a folder that
+// holds the program and its DLL alone.
 TEST_F(WindowsBuild, WithoutAssetsSaysWhatTheLinuxBuildSays)
 {
     TemporaryDirectory emptyDirectory;
+    TemporaryDirectory programAlone;
+    for (const char* file : {"zephyrion.exe", "OpenAL32.dll"})
+        std::filesystem::copy_file(*windowsGameDirectory() / file, programAlone.path() / file);
     auto playAndQuit = [](GameSession game) {
         EXPECT_TRUE(reachPlayInDebugView(game));
         EXPECT_TRUE(fireInDebugView(game));
@@ -158,9 +233,34 @@ TEST_F(WindowsBuild, WithoutAssetsSaysWhatTheLinuxBuildSays)
         return game.process.standardOutput();
     };
     const std::string linuxOutput = playAndQuit(startLinuxGame(emptyDirectory.path()));
-    const std::string windowsOutput = playAndQuit(startWindowsGame(emptyDirectory.path()));
+    const std::string windowsOutput = playAndQuit(startWindowsGame(emptyDirectory.path(), {}, {}, programAlone.path()));
     EXPECT_NE(linuxOutput, "");
     EXPECT_EQ(windowsOutput, linuxOutput);
+}
+
+// A log-off or shutdown asked and then cancelled leaves the game playing; a
+// session that ends ends it as its close button does, with status 0.
+TEST_F(WindowsBuild, ACancelledShutdownPlaysOnAndASessionThatEndsEndsTheGame)
+{
+    const char* helper = std::getenv("ZEPHYRION_WINDOWS_END_SESSION");
+    if (!helper || !*helper)
+        GTEST_SKIP() << "ZEPHYRION_WINDOWS_END_SESSION names no program that ends the session";
+    GameSession game = startWindowsGame(*windowsGameDirectory());
+    ASSERT_TRUE(titleFrame(game));
+    auto endSession = [&](const std::string& how) {
+        Process::Environment environment = Process::inheritedEnvironment();
+        environment["DISPLAY"] = game.display.name();
+        Process session("wine", {helper, how}, linuxGameDirectory, environment);
+        return session.waitForExit(std::chrono::seconds(30)) && session.exitStatus() == 0;
+    };
+
+    ASSERT_TRUE(endSession("cancelled"));
+    game.display.tap("Return");
+    EXPECT_TRUE(game.waitForScreen(
+        [](const sf::Image& frame) { return showsText(frame, textBox::level) && blackBut(frame, textBox::level); }));
+    ASSERT_TRUE(endSession("ends"));
+    EXPECT_TRUE(game.process.waitForExit(std::chrono::seconds(10)));
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }
 
 // Wine with its sound drivers left out is a Windows machine without a sound

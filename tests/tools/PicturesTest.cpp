@@ -193,6 +193,7 @@ TEST(Pictures, RegenerateByteForByteAsCommitted)
         paths.push_back(l.path);
     for (unsigned size : icon::sizes())
         paths.push_back(icon::path(size));
+    paths.push_back(icon::windowIconPath());
     for (const std::string& p : paths) {
         ASSERT_TRUE(std::filesystem::exists(temp / p)) << p << " was not written";
         EXPECT_TRUE(bytesOf(temp / p) == bytesOf(p)) << p << " differs from the committed file: run the assets target";

@@ -5,6 +5,7 @@
 #include "assetgen/Sprites.h"
 #include "sfml/Sfml.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace icon {
@@ -35,17 +36,58 @@ sf::Image sky()
     return image;
 }
 
+// The art at a smaller size. In units of 1 / (size * artSize) of the art's
+// side, art pixel j spans [j * size, (j + 1) * size) and the small picture's
+// pixel i spans [i * artSize, (i + 1) * artSize): their overlaps weigh exactly.
+sf::Image shrunk(const sf::Image& art, unsigned size)
+{
+    const long side = artSide, small = static_cast<long>(size);
+    sf::Image out = blankImage(size, size);
+    auto overlap = [&](long artPixel, long smallPixel) {
+        return std::max(0L,
+                        std::min((artPixel + 1) * small, (smallPixel + 1) * side)
+                            - std::max(artPixel * small, smallPixel * side));
+    };
+    auto rounded = [](long value, long divisor) { return (2 * value + divisor) / (2 * divisor); };
+    for (long y = 0; y < small; ++y)
+        for (long x = 0; x < small; ++x) {
+            long red = 0, green = 0, blue = 0, alpha = 0;
+            for (long ay = y * side / small; ay < side && ay * small < (y + 1) * side; ++ay)
+                for (long ax = x * side / small; ax < side && ax * small < (x + 1) * side; ++ax) {
+                    const sf::Color c = pixelAt(art, static_cast<unsigned>(ax), static_cast<unsigned>(ay));
+                    const long weight = overlap(ax, x) * overlap(ay, y) * c.a;
+                    red += c.r * weight;
+                    green += c.g * weight;
+                    blue += c.b * weight;
+                    alpha += weight;
+                }
+            if (alpha == 0)
+                continue;
+            setPixelAt(out, static_cast<unsigned>(x), static_cast<unsigned>(y),
+                       sf::Color(static_cast<std::uint8_t>(rounded(red, alpha)),
+                                 static_cast<std::uint8_t>(rounded(green, alpha)),
+                                 static_cast<std::uint8_t>(rounded(blue, alpha)),
+                                 static_cast<std::uint8_t>(rounded(alpha, side * side))));
+        }
+    return out;
+}
+
 } // namespace
 
 const std::vector<unsigned>& sizes()
 {
-    static const std::vector<unsigned> list = {64, 128, 256};
+    static const std::vector<unsigned> list = {16, 24, 32, 48, 64, 128, 256};
     return list;
 }
 
 std::string path(unsigned size)
 {
     return "packaging/icons/zephyrion-" + std::to_string(size) + ".png";
+}
+
+std::string windowIconPath()
+{
+    return "assets/16/icon.png";
 }
 
 sf::Image picture(unsigned size)
@@ -69,6 +111,8 @@ sf::Image picture(unsigned size)
     // The ship at twice its game size, its long flame showing, a little below the middle.
     drawScaled(art, 16, 18, sprites::player(), sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(16, 16)), 2);
 
+    if (size < artSize)
+        return shrunk(art, size);
     sf::Image out = blankImage(size, size);
     drawScaled(out, 0, 0, art, sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(artSide, artSide)),
                static_cast<int>(size / artSize));

@@ -93,5 +93,6 @@ bool writeIcons(const std::string& root)
     bool written = true;
     for (unsigned size : icon::sizes())
         written = save(icon::picture(size), std::filesystem::path(root) / icon::path(size)) && written;
+    written = save(icon::picture(icon::artSize), std::filesystem::path(root) / icon::windowIconPath()) && written;
     return written;
 }

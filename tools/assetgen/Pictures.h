@@ -25,5 +25,6 @@ bool writePictures(const std::string& root, const std::vector<Picture>& pictures
 // root; false on a write failure.
 bool writeContactSheet(const std::string& root, const std::vector<Picture>& pictures);
 
-// Writes the desktop icon at each of its sizes under root; false on a write failure.
+// Writes the desktop icon at each of its sizes, and the window's icon, under
+// root; false on a write failure.
 bool writeIcons(const std::string& root);

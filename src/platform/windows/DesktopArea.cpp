@@ -2,11 +2,22 @@
 
 #include <windows.h>
 
+// The work area of the monitor that the window opens on: the one under the
+// pointer, where the player has just started the game, else the primary. The
+// process is aware of each monitor's scaling from its start (its manifest), so
+// these are the screen's own pixels.
 DesktopArea usableDesktopArea()
 {
-    RECT work = {};
-    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
+    POINT pointer = {0, 0};
+    // Where the pointer cannot be read, the corner of the primary monitor stands for it.
+    if (!GetCursorPos(&pointer))
+        pointer = {0, 0};
+    const HMONITOR monitor = MonitorFromPoint(pointer, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info))
         return {};
+    const RECT& work = info.rcWork;
     // The frame of a window with a title bar and a close button, as SFML makes
     // it: its left and top lie at negative offsets from the inside.
     RECT frame = {0, 0, 0, 0};

@@ -1,9 +1,31 @@
 #include "platform/Platform.h"
 
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <string>
+
+namespace {
+
+// A shortcut with another "Start in", a launcher or a prompt may start the
+// game in any folder, and its assets lie beside the .exe.
+void enterTheProgramsFolder()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size()
+           && path.size() < 32768)
+        path.resize(path.size() * 2);
+    path.resize(length);
+    const std::size_t separator = path.find_last_of(L"\\/");
+    if (separator != std::wstring::npos)
+        SetCurrentDirectoryW(path.substr(0, separator + 1).c_str());
+}
+
+} // namespace
 
 // Windows' allocator keeps freed memory for reuse by itself, and has no
 // settings to tune.
@@ -14,4 +36,5 @@ void prepareProcess()
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    enterTheProgramsFolder();
 }
