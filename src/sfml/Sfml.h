@@ -60,15 +60,15 @@ void openWindow(sf::RenderWindow& window, sf::Vector2u size, const std::string& 
 sf::WindowHandle nativeHandle(const sf::Window& window);
 void setIcon(sf::Window& window, const sf::Image& icon);
 
-// Rectangles' corners and sides.
-int left(const sf::IntRect& rect);
-int top(const sf::IntRect& rect);
-int width(const sf::IntRect& rect);
-int height(const sf::IntRect& rect);
-float left(const sf::FloatRect& rect);
-float top(const sf::FloatRect& rect);
-float width(const sf::FloatRect& rect);
-float height(const sf::FloatRect& rect);
+// Rectangles' corners and sides, for sf::IntRect and sf::FloatRect.
+template <typename T>
+T left(const sf::Rect<T>& rect);
+template <typename T>
+T top(const sf::Rect<T>& rect);
+template <typename T>
+T width(const sf::Rect<T>& rect);
+template <typename T>
+T height(const sf::Rect<T>& rect);
 bool intersects(const sf::FloatRect& a, const sf::FloatRect& b);
 
 // Pictures in memory and on the graphics card, made at a size.

@@ -96,45 +96,39 @@ void setIcon(sf::Window& window, const sf::Image& icon)
     window.setIcon(icon.getSize(), icon.getPixelsPtr());
 }
 
-int left(const sf::IntRect& rect)
+template <typename T>
+T left(const sf::Rect<T>& rect)
 {
     return rect.position.x;
 }
 
-int top(const sf::IntRect& rect)
+template <typename T>
+T top(const sf::Rect<T>& rect)
 {
     return rect.position.y;
 }
 
-int width(const sf::IntRect& rect)
+template <typename T>
+T width(const sf::Rect<T>& rect)
 {
     return rect.size.x;
 }
 
-int height(const sf::IntRect& rect)
+template <typename T>
+T height(const sf::Rect<T>& rect)
 {
     return rect.size.y;
 }
 
-float left(const sf::FloatRect& rect)
-{
-    return rect.position.x;
-}
-
-float top(const sf::FloatRect& rect)
-{
-    return rect.position.y;
-}
-
-float width(const sf::FloatRect& rect)
-{
-    return rect.size.x;
-}
-
-float height(const sf::FloatRect& rect)
-{
-    return rect.size.y;
-}
+// The game's rectangles are of whole and of fractional pixels.
+template int left(const sf::IntRect&);
+template float left(const sf::FloatRect&);
+template int top(const sf::IntRect&);
+template float top(const sf::FloatRect&);
+template int width(const sf::IntRect&);
+template float width(const sf::FloatRect&);
+template int height(const sf::IntRect&);
+template float height(const sf::FloatRect&);
 
 bool intersects(const sf::FloatRect& a, const sf::FloatRect& b)
 {
