@@ -106,8 +106,10 @@ void Game::loadAssets()
     // The window's own icon in the title bar, the taskbar and Alt+Tab; without
     // it the desktop shows its generic one, and the game goes on.
     sf::Image icon;
-    if (icon.loadFromFile("assets/16/icon.png"))
+    if (icon.loadFromFile("assets/16/icon.png")) {
         setIcon(window, icon);
+        showIconOnTheDesktop(nativeHandle(window), icon);
+    }
 
     setUpSprite(titleSprite, titleTexture, 4, 0, 0);
     setUpSprite(lifeIcon, lifeIconTexture, 4, 750, 50);
@@ -128,7 +130,7 @@ void Game::loadAssets()
     (void)introMusic.openFromFile("assets/music/Intro.ogg");
     (void)levelMusic.openFromFile("assets/music/Level1.ogg");
     (void)bossMusic.openFromFile("assets/music/BossAries.ogg");
-    introMusic.play();
+    playMusic(introMusic);
     setLooping(levelMusic, true);
     setLooping(bossMusic, true);
 

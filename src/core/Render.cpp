@@ -6,6 +6,7 @@
 
 #include <SFML/Graphics/VertexArray.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -57,6 +58,19 @@ void drawCells(sf::RenderTarget& target, const sf::Sprite& sprite, const std::ve
     target.draw(pieces, sf::RenderStates(picture));
 }
 
+// A text whose font did not load draws nothing, and SFML 3 stops the program
+// on laying it out: it is left out of the frame.
+std::vector<const sf::Drawable*> withoutTextsWithoutFont(std::vector<const sf::Drawable*> contents)
+{
+    contents.erase(std::remove_if(contents.begin(), contents.end(),
+                                  [](const sf::Drawable* drawable) {
+                                      const auto* text = dynamic_cast<const sf::Text*>(drawable);
+                                      return text && !fontOf(*text);
+                                  }),
+                   contents.end());
+    return contents;
+}
+
 } // namespace
 
 std::vector<const sf::Drawable*> Game::frameContents() const
@@ -76,7 +90,7 @@ std::vector<const sf::Drawable*> Game::frameContents() const
         contents.push_back(&levelText);
 
     if (titleScreen || levelIntro || gameOver || bossDefeated)
-        return contents;
+        return withoutTextsWithoutFont(contents);
 
     contents.insert(contents.end(), {&bg1Sprite, &bg1SpriteNext, &bg2Sprite, &bg2SpriteNext});
     if (drawSprites) {
@@ -98,7 +112,7 @@ std::vector<const sf::Drawable*> Game::frameContents() const
     contents.insert(contents.end(), {&lifeIcon, &livesText, &scoreText, &esLabelText, &energyGauge});
     if (paused)
         contents.insert(contents.end(), {&pauseOverlay, &pauseText});
-    return contents;
+    return withoutTextsWithoutFont(contents);
 }
 
 void Game::render()

@@ -68,7 +68,7 @@ void Game::winLevel()
 {
     bossDefeated = true;
     bossMusic.stop();
-    introMusic.play();
+    playMusic(introMusic);
     parkPlayer(*this);
     energy = 0;
     laserWeapon = false;

@@ -29,7 +29,7 @@ struct WallRow {
 // The level reads as its script: one-line actions, then the schedule and the
 // wall rows as tables, which the formatter would pack or unfold.
 // clang-format off
-void startLevelMusic(Game& game) { game.levelMusic.play(); }
+void startLevelMusic(Game& game) { playMusic(game.levelMusic); }
 
 void checkpointJump(Game& game)
 {
@@ -85,7 +85,7 @@ void boss(Game& game) { game.spawnBoss(); }
 void switchToBossMusic(Game& game)
 {
     game.levelMusic.stop();
-    game.bossMusic.play();
+    playMusic(game.bossMusic);
 }
 
 // Frames match by equality only; entries that share a frame run in table order.

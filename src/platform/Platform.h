@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/WindowHandle.hpp>
@@ -56,3 +57,8 @@ struct DesktopArea {
 };
 
 DesktopArea usableDesktopArea();
+
+// Once the window exists, and after SFML has given it the icon: where the
+// desktop reads a window's picture from a place of its own that SFML does not
+// fill, it is put there too.
+void showIconOnTheDesktop(sf::WindowHandle window, const sf::Image& icon);

@@ -101,6 +101,8 @@ const sf::Font* fontOf(const sf::Text& text);
 void rotateBy(sf::Transformable& object, float degrees);
 float rotationDegrees(const sf::Transformable& object);
 
+// Plays a music, or nothing where it did not open.
+void playMusic(sf::Music& music);
 void setLooping(sf::Music& music, bool looping);
 bool isLooping(const sf::Music& music);
 const sf::SoundBuffer* bufferOf(const sf::Sound& sound);

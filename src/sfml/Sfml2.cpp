@@ -182,6 +182,11 @@ float rotationDegrees(const sf::Transformable& object)
     return object.getRotation();
 }
 
+void playMusic(sf::Music& music)
+{
+    music.play();
+}
+
 void setLooping(sf::Music& music, bool looping)
 {
     music.setLoop(looping);

@@ -218,6 +218,13 @@ float rotationDegrees(const sf::Transformable& object)
     return object.getRotation().asDegrees();
 }
 
+// SFML 3 stops the program on playing a music that has no file to read.
+void playMusic(sf::Music& music)
+{
+    if (music.getChannelCount() > 0)
+        music.play();
+}
+
 void setLooping(sf::Music& music, bool looping)
 {
     music.setLooping(looping);

@@ -77,6 +77,9 @@ void playWholeGame(Game& game, Tally& tally, GameEnd& end)
 TEST(TwoFullGames, TheSecondEndsWithWhatTheFirstLeftAndEveryEntityIsDeleted)
 {
     sf::Context context;
+    // Under SFML 3 the sprites without a picture share one transparent
+    // picture, made once for the process.
+    const sf::Sprite withoutPicture = spriteWithoutPicture();
     const int texturesBefore = liveTextureCount();
     const int entitiesBefore = DynamicEntity::liveCount;
     auto game = std::make_unique<Game>();
