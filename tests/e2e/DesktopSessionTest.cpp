@@ -228,9 +228,11 @@ TEST(NoAssetsFolder, AMinuteOfPlaySaysEachFailureOnce)
     int count = 0;
     // SFML 3 says a failure over several lines, of which the reports of two
     // files share some: each line that names a file is said once.
-    for (std::string line; std::getline(lines, line); ++count)
-        if (line.find("assets/") != std::string::npos)
+    for (std::string line; std::getline(lines, line); ++count) {
+        if (line.find("assets/") != std::string::npos) {
             EXPECT_TRUE(distinct.insert(line).second) << "said again: " << line;
+        }
+    }
     std::cout << count << " lines, " << errors.size() << " bytes on standard error\n";
     EXPECT_LT(errors.size(), 8192u);
 }
