@@ -1,5 +1,7 @@
 #include "enemies/EBomber.h"
 
+#include <cstdint>
+
 EBomber::EBomber(std::int64_t lane) : Enemy(EnemyRow::EBomber)
 {
     // Lanes 0, 1 and 2 are 250, 500 and 750; any other lane continues the spacing.

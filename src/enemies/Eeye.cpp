@@ -2,6 +2,7 @@
 
 #include <SFML/Config.hpp>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <SFML/Config.hpp>
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 

@@ -15,6 +15,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "enemies/Eeye.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 using EeyeTest = EntityTest;

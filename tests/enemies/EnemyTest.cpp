@@ -11,6 +11,7 @@
 #include "entities/Tags.h"
 #include "sfml/Sfml.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 

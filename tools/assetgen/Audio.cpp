@@ -6,6 +6,7 @@
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>

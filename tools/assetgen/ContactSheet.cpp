@@ -5,6 +5,7 @@
 #include "sfml/Sfml.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "assetgen/Palette.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 const std::vector<PaletteEntry>& palette()

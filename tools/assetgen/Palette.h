@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/Color.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

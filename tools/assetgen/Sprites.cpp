@@ -6,6 +6,7 @@
 #include "sfml/Sfml.h"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
