@@ -1,7 +1,7 @@
 #include "BinaryRun.h"
 
-#include "Process.h"
-#include "VirtualDisplay.h"
+#include "harness/Process.h"
+#include "harness/VirtualDisplay.h"
 
 #include <algorithm>
 #include <chrono>

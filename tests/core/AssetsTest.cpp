@@ -1,4 +1,4 @@
-#include "TestHelpers.h"
+#include "support/TestHelpers.h"
 
 #include "core/WindowPlacement.h"
 #include "enemies/ECannon.h"

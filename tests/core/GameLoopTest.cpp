@@ -1,5 +1,5 @@
-#include "Probe.h"
-#include "TestHelpers.h"
+#include "support/Probe.h"
+#include "support/TestHelpers.h"
 
 #include "enemies/EBomber.h"
 #include "entities/BEnemy.h"

@@ -1,5 +1,5 @@
-#include "ScreenStates.h"
-#include "TestHelpers.h"
+#include "support/ScreenFlags.h"
+#include "support/TestHelpers.h"
 
 #include "core/WindowPlacement.h"
 #include "entities/Player.h"

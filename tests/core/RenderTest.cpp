@@ -1,6 +1,6 @@
-#include "SceneHelpers.h"
-#include "ScreenStates.h"
-#include "TestHelpers.h"
+#include "support/SceneHelpers.h"
+#include "support/ScreenFlags.h"
+#include "support/TestHelpers.h"
 
 #include "enemies/BossAries.h"
 #include "enemies/EBossBullet.h"

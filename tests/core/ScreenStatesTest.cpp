@@ -1,5 +1,5 @@
-#include "ScreenStates.h"
-#include "Probe.h"
+#include "support/Probe.h"
+#include "support/ScreenFlags.h"
 
 #include "core/WindowPlacement.h"
 #include "entities/Player.h"

@@ -1,5 +1,5 @@
-#include "Probe.h"
-#include "TestGame.h"
+#include "support/Probe.h"
+#include "support/TestGame.h"
 
 #include "entities/Player.h"
 #include "entities/Tags.h"

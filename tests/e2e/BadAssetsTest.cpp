@@ -1,6 +1,6 @@
-#include "DebugViewRun.h"
-#include "GameSession.h"
-#include "TemporaryDirectory.h"
+#include "e2e/DebugViewRun.h"
+#include "e2e/GameSession.h"
+#include "harness/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "DebugViewRun.h"
+#include "e2e/DebugViewRun.h"
 
-#include "Screens.h"
+#include "e2e/Screens.h"
 
 bool reachPlayInDebugView(GameSession& game)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameSession.h"
+#include "e2e/GameSession.h"
 
 // A run that needs none of the game's files to be seen: the debug view (F1)
 // draws the collision circles whatever pictures and font there are.

@@ -1,7 +1,7 @@
-#include "GameSession.h"
-#include "Polling.h"
-#include "Screens.h"
-#include "TemporaryDirectory.h"
+#include "e2e/GameSession.h"
+#include "e2e/Screens.h"
+#include "harness/Polling.h"
+#include "harness/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

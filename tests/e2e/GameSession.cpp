@@ -1,6 +1,6 @@
-#include "GameSession.h"
+#include "e2e/GameSession.h"
 
-#include "Polling.h"
+#include "harness/Polling.h"
 
 #include <gtest/gtest.h>
 

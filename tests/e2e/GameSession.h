@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Process.h"
-#include "VirtualDisplay.h"
+#include "harness/Process.h"
+#include "harness/VirtualDisplay.h"
 
 #include <SFML/Graphics/Image.hpp>
 

@@ -1,5 +1,5 @@
-#include "GameSession.h"
-#include "Screens.h"
+#include "e2e/GameSession.h"
+#include "e2e/Screens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Process.h"
+#include "harness/Process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "GameSession.h"
-#include "Polling.h"
-#include "Screens.h"
+#include "e2e/GameSession.h"
+#include "e2e/Screens.h"
+#include "harness/Polling.h"
 #include "sfml/Sfml.h"
 
 #include <gtest/gtest.h>

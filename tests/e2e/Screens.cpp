@@ -1,4 +1,4 @@
-#include "Screens.h"
+#include "e2e/Screens.h"
 #include "sfml/Sfml.h"
 
 #include <algorithm>

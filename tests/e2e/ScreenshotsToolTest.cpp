@@ -1,7 +1,7 @@
-#include "Process.h"
-#include "Screens.h"
-#include "TemporaryDirectory.h"
-#include "VirtualDisplay.h"
+#include "e2e/Screens.h"
+#include "harness/Process.h"
+#include "harness/TemporaryDirectory.h"
+#include "harness/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "GameSession.h"
+#include "e2e/GameSession.h"
 #include "sfml/Sfml.h"
 
 #include <gtest/gtest.h>

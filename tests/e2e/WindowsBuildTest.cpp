@@ -1,8 +1,8 @@
-#include "DebugViewRun.h"
-#include "GameSession.h"
-#include "Polling.h"
-#include "Screens.h"
-#include "TemporaryDirectory.h"
+#include "e2e/DebugViewRun.h"
+#include "e2e/GameSession.h"
+#include "e2e/Screens.h"
+#include "harness/Polling.h"
+#include "harness/TemporaryDirectory.h"
 #include "sfml/Sfml.h"
 
 #include <gtest/gtest.h>

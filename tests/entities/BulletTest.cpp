@@ -1,4 +1,4 @@
-#include "TestHelpers.h"
+#include "support/TestHelpers.h"
 
 #include "entities/BEnemy.h"
 #include "entities/BLaser.h"

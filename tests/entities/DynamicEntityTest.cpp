@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Probe.h"
+#include "support/Probe.h"
 
 #include "entities/Tags.h"
 

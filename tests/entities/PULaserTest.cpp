@@ -1,4 +1,4 @@
-#include "TestHelpers.h"
+#include "support/TestHelpers.h"
 
 #include "entities/PULaser.h"
 #include "entities/Tags.h"

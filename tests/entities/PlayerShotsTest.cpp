@@ -1,5 +1,5 @@
-#include "AudioCues.h"
-#include "TestHelpers.h"
+#include "support/AudioCues.h"
+#include "support/TestHelpers.h"
 
 #include "entities/BLaser.h"
 #include "entities/BSimple.h"

@@ -1,4 +1,4 @@
-#include "TestHelpers.h"
+#include "support/TestHelpers.h"
 
 #include "entities/Player.h"
 #include "entities/Tags.h"

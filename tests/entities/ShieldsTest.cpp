@@ -1,6 +1,6 @@
-#include "AudioCues.h"
-#include "SceneHelpers.h"
-#include "TestHelpers.h"
+#include "support/AudioCues.h"
+#include "support/SceneHelpers.h"
+#include "support/TestHelpers.h"
 
 #include "entities/PEnergyShield.h"
 

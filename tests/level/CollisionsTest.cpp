@@ -1,7 +1,7 @@
-#include "AudioCues.h"
-#include "Probe.h"
-#include "SceneHelpers.h"
-#include "TestHelpers.h"
+#include "support/AudioCues.h"
+#include "support/Probe.h"
+#include "support/SceneHelpers.h"
+#include "support/TestHelpers.h"
 
 #include "enemies/BossAries.h"
 #include "enemies/EntityBoom.h"

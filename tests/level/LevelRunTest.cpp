@@ -1,6 +1,6 @@
-#include "LevelRun.h"
-#include "AudioCues.h"
-#include "TestHelpers.h"
+#include "support/AudioCues.h"
+#include "support/LevelTally.h"
+#include "support/TestHelpers.h"
 
 #include "entities/Player.h"
 #include "entities/Tags.h"

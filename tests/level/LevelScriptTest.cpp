@@ -1,5 +1,5 @@
-#include "SceneHelpers.h"
-#include "TestHelpers.h"
+#include "support/SceneHelpers.h"
+#include "support/TestHelpers.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
-#include "LevelRun.h"
-#include "ScreenStates.h"
-#include "TestHelpers.h"
+#include "support/LevelTally.h"
+#include "support/ScreenFlags.h"
+#include "support/TestHelpers.h"
 
 #include "entities/Tags.h"
 

@@ -1,5 +1,5 @@
-#include "LevelRun.h"
-#include "TestHelpers.h"
+#include "support/LevelTally.h"
+#include "support/TestHelpers.h"
 
 #include "entities/Tags.h"
 

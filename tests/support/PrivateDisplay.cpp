@@ -1,5 +1,5 @@
-#include "Polling.h"
-#include "Process.h"
+#include "harness/Polling.h"
+#include "harness/Process.h"
 
 #include <gtest/gtest.h>
 

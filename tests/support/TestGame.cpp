@@ -1,4 +1,4 @@
-#include "TestGame.h"
+#include "support/TestGame.h"
 
 void press(Game& game, sf::Keyboard::Key key)
 {

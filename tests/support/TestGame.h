@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ManualClock.h"
 #include "core/Game.h"
 #include "entities/DynamicEntity.h"
+#include "harness/ManualClock.h"
 #include "sfml/Sfml.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TestGame.h"
 #include "sfml/Sfml.h"
+#include "support/TestGame.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>

@@ -1,8 +1,8 @@
 // screenshots: plays the real game in a few scenes and saves what the window
 // shows, for the README. Usage: screenshots <output folder>
 // Run from the repository root (assets/) under an X server.
-#include "ManualClock.h"
 #include "core/Game.h"
+#include "harness/ManualClock.h"
 #include "platform/Platform.h"
 #include "sfml/Sfml.h"
 

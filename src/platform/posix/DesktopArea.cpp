@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 #include "sfml/Sfml.h"
 
+#include "platform/posix/WindowProperty.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -13,30 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A property of a window made of 32-bit numbers of the given type, at most
-// `count` of them; empty where it is not set.
-std::vector<long> numbersOf(Display* display, Window window, const char* name, Atom type, long count)
-{
-    std::vector<long> values;
-    const Atom property = XInternAtom(display, name, True);
-    Atom actualType = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (property != None
-        && XGetWindowProperty(display, window, property, 0, count, False, type, &actualType, &format, &items, &after,
-                              &data)
-            == Success
-        && actualType == type && format == 32) {
-        // Xlib hands 32-bit items back as longs.
-        const long* numbers = reinterpret_cast<const long*>(data);
-        values.assign(numbers, numbers + items);
-    }
-    if (data)
-        XFree(data);
-    return values;
-}
 
 // Where two rectangles overlap; none where they do not.
 std::optional<sf::IntRect> overlap(long left, long top, long width, long height, const sf::IntRect& other)

@@ -1,4 +1,4 @@
-#include "VirtualDisplay.h"
+#include "harness/VirtualDisplay.h"
 #include "platform/Platform.h"
 #include "sfml/Sfml.h"
 

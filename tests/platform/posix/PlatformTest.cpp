@@ -1,7 +1,7 @@
 #include "platform/Platform.h"
-#include "Polling.h"
-#include "Process.h"
 #include "core/OnceEachReport.h"
+#include "harness/Polling.h"
+#include "harness/Process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-#include "VirtualDisplay.h"
+#include "harness/VirtualDisplay.h"
 
-#include "Polling.h"
+#include "harness/Polling.h"
 #include "sfml/Sfml.h"
 
+#include "platform/posix/WindowProperty.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -59,30 +60,9 @@ Window viewableWindowTitled(Display* connection, Window parent, const std::strin
     return found;
 }
 
-// A window's property of 32-bit numbers, at most `count` of them; empty where
-// it is not set.
-std::vector<long> windowNumbers(Display* connection, Window window, const char* name, Atom type, long count = 64)
-{
-    std::vector<long> values;
-    Atom actualType = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(connection, window, XInternAtom(connection, name, False), 0, count, False, type, &actualType,
-                           &format, &items, &after, &data)
-            == Success
-        && actualType == type && format == 32) {
-        const long* numbers = reinterpret_cast<const long*>(data);
-        values.assign(numbers, numbers + items);
-    }
-    if (data)
-        XFree(data);
-    return values;
-}
-
 std::vector<long> rootNumbers(Display* connection, const char* name, Atom type)
 {
-    return windowNumbers(connection, DefaultRootWindow(connection), name, type);
+    return numbersOf(connection, DefaultRootWindow(connection), name, type, 64);
 }
 
 // The position of the lowest set bit of a colour mask of the visual.
@@ -204,7 +184,7 @@ void VirtualDisplay::startWindowManager()
             XSendEvent(connection, DefaultRootWindow(connection), False,
                        SubstructureNotifyMask | SubstructureRedirectMask, &request);
             XSync(connection, False);
-            return !windowNumbers(connection, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
+            return !numbersOf(connection, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4).empty();
         },
         std::chrono::seconds(20));
     XDestroyWindow(connection, probe);
@@ -323,7 +303,7 @@ std::optional<sf::Image> VirtualDisplay::icon(WindowId window, sf::Vector2u size
 {
     // One image after another: its width, its height, then its pixels row by
     // row, a number each, ARGB.
-    const std::vector<long> numbers = windowNumbers(connection, window, "_NET_WM_ICON", XA_CARDINAL, 1 << 20);
+    const std::vector<long> numbers = numbersOf(connection, window, "_NET_WM_ICON", XA_CARDINAL, 1 << 20);
     std::size_t at = 0;
     while (at + 2 <= numbers.size()) {
         const auto width = static_cast<unsigned>(numbers[at]), height = static_cast<unsigned>(numbers[at + 1]);

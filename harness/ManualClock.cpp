@@ -1,4 +1,4 @@
-#include "ManualClock.h"
+#include "harness/ManualClock.h"
 
 #include "core/Clock.h"
 

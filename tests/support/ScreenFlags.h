@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AudioCues.h"
-#include "SceneHelpers.h"
-#include "TestGame.h"
+#include "support/AudioCues.h"
+#include "support/SceneHelpers.h"
+#include "support/TestGame.h"
 
 #include "core/Game.h"
 

@@ -1,5 +1,5 @@
-#include "Process.h"
-#include "Polling.h"
+#include "harness/Process.h"
+#include "harness/Polling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "LevelRun.h"
+#include "support/LevelTally.h"
 
-#include "SceneHelpers.h"
-#include "TestHelpers.h"
+#include "support/SceneHelpers.h"
+#include "support/TestHelpers.h"
 
 #include "enemies/BossAries.h"
 #include "entities/BSimple.h"

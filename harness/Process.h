@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TemporaryDirectory.h"
+#include "harness/TemporaryDirectory.h"
 
 #include <sys/types.h>
 

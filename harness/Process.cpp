@@ -1,6 +1,6 @@
-#include "Process.h"
+#include "harness/Process.h"
 
-#include "Polling.h"
+#include "harness/Polling.h"
 
 #include <fcntl.h>
 #include <signal.h>

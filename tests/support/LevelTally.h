@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestGame.h"
+#include "support/TestGame.h"
 
 #include "core/Game.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Process.h"
+#include "harness/Process.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
