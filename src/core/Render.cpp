@@ -6,7 +6,6 @@
 
 #include <SFML/Graphics/VertexArray.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -58,61 +57,70 @@ void drawCells(sf::RenderTarget& target, const sf::Sprite& sprite, const std::ve
     target.draw(pieces, sf::RenderStates(picture));
 }
 
-// A text whose font did not load draws nothing, and SFML 3 stops the program
-// on laying it out: it is left out of the frame.
-std::vector<const sf::Drawable*> withoutTextsWithoutFont(std::vector<const sf::Drawable*> contents)
-{
-    contents.erase(std::remove_if(contents.begin(), contents.end(),
-                                  [](const sf::Drawable* drawable) {
-                                      const auto* text = dynamic_cast<const sf::Text*>(drawable);
-                                      return text && !fontOf(*text);
-                                  }),
-                   contents.end());
-    return contents;
-}
+// The drawables of a frame, bottom first. A text whose font did not load draws
+// nothing, and SFML 3 stops the program on laying it out, so such a text is
+// left out; the overload chosen for what is added tells texts from the rest.
+class FrameList {
+public:
+    template <class... Drawables>
+    void add(const Drawables&... drawables)
+    {
+        (addOne(drawables), ...);
+    }
+
+    std::vector<const sf::Drawable*> contents;
+
+private:
+    void addOne(const sf::Drawable& drawable) { contents.push_back(&drawable); }
+    void addOne(const sf::Text& text)
+    {
+        if (fontOf(text))
+            contents.push_back(&text);
+    }
+};
 
 } // namespace
 
 std::vector<const sf::Drawable*> Game::frameContents() const
 {
-    std::vector<const sf::Drawable*> contents;
+    FrameList frame;
 
     if (titleScreen) {
-        contents = {&titleSprite, &creditText, &hiScoreText};
+        frame.add(titleSprite, creditText, hiScoreText);
         if (blinkClock.getElapsedTime().asSeconds() > 0.5f)
-            contents.push_back(&pressStartText);
+            frame.add(pressStartText);
     }
     if (gameOver)
-        contents.push_back(&gameOverText);
+        frame.add(gameOverText);
     if (bossDefeated)
-        contents.push_back(&congratsText);
+        frame.add(congratsText);
     if (levelIntro && !(gameOver && bossDefeated))
-        contents.push_back(&levelText);
+        frame.add(levelText);
 
     if (titleScreen || levelIntro || gameOver || bossDefeated)
-        return withoutTextsWithoutFont(contents);
+        return frame.contents;
 
-    contents.insert(contents.end(), {&bg1Sprite, &bg1SpriteNext, &bg2Sprite, &bg2SpriteNext});
+    frame.add(bg1Sprite, bg1SpriteNext, bg2Sprite, bg2SpriteNext);
     if (drawSprites) {
         for (const DynamicEntity* entity : entities)
-            contents.push_back(&entity->sprite);
-        contents.push_back(&player->sprite);
+            frame.add(entity->sprite);
+        frame.add(player->sprite);
     }
     if (debugOverlay) {
         // Three walks, so that every red circle lies over every hitbox and every
         // green one over both.
         for (const DynamicEntity* entity : entities)
-            contents.push_back(&entity->hitbox);
+            frame.add(entity->hitbox);
         for (const DynamicEntity* entity : entities)
-            contents.push_back(&entity->redCircle);
+            frame.add(entity->redCircle);
         for (const DynamicEntity* entity : entities)
-            contents.push_back(&entity->greenCircle);
-        contents.insert(contents.end(), {&player->hitbox, &frameCountText});
+            frame.add(entity->greenCircle);
+        frame.add(player->hitbox, frameCountText);
     }
-    contents.insert(contents.end(), {&lifeIcon, &livesText, &scoreText, &esLabelText, &energyGauge});
+    frame.add(lifeIcon, livesText, scoreText, esLabelText, energyGauge);
     if (paused)
-        contents.insert(contents.end(), {&pauseOverlay, &pauseText});
-    return withoutTextsWithoutFont(contents);
+        frame.add(pauseOverlay, pauseText);
+    return frame.contents;
 }
 
 void Game::render()

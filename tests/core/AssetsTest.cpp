@@ -211,6 +211,9 @@ TEST(MissingAssets, ObjectsWithoutTheirPictureOrFontDrawNothing)
         addEntity(game, new PULaser(600, 300, Laser));
         addEntity(game, new EntityBoom(700, 600, true));
         game.updateHud();
+        // SFML 3 stops the program on laying out a text without its font.
+        for (const sf::Drawable* drawable : game.frameContents())
+            EXPECT_EQ(dynamic_cast<const sf::Text*>(drawable), nullptr);
         game.render();
         frame = windowImage(game);
     });
