@@ -30,6 +30,39 @@ Gaps gapsBetween(const sf::IntRect& outer, const sf::IntRect& inner)
             top(inner) - top(outer), top(outer) + height(outer) - (top(inner) + height(inner))};
 }
 
+// Waits until the game's window with its frame lies wholly inside `area`,
+// centred to a pixel; `framed` is where it was last seen.
+bool centredWithin(GameSession& game, const sf::IntRect& area, sf::IntRect& framed)
+{
+    return waitUntil(
+        [&] {
+            framed = game.display.framedPlace(game.window);
+            const Gaps gaps = gapsBetween(area, framed);
+            return gaps.left >= 0 && gaps.right >= 0 && gaps.top >= 0 && gaps.bottom >= 0
+                && std::abs(gaps.left - gaps.right) <= 1 && std::abs(gaps.top - gaps.bottom) <= 1;
+        },
+        std::chrono::seconds(5));
+}
+
+std::string asText(const sf::IntRect& place)
+{
+    return std::to_string(left(place)) + ", " + std::to_string(top(place)) + ", " + std::to_string(width(place)) + " x "
+        + std::to_string(height(place));
+}
+
+// The inside of the framed window is a whole number of the frame's 16 x 15
+// blocks: the full 64, or else the most that fit in `area` with the frame.
+void expectLargestFit(const sf::IntRect& framed, const sf::IntRect& inside, const sf::IntRect& area)
+{
+    const sf::Vector2i frameWidths(width(framed) - width(inside), height(framed) - height(inside));
+    const int blocks = width(inside) / 16;
+    EXPECT_GT(frameWidths.y, 0) << "no frame drawn";
+    EXPECT_EQ(sf::Vector2i(width(inside), height(inside)), sf::Vector2i(16 * blocks, 15 * blocks));
+    EXPECT_TRUE(blocks == 64 || (blocks + 1) * 16 + frameWidths.x > width(area)
+                || (blocks + 1) * 15 + frameWidths.y > height(area))
+        << blocks << " blocks of 16 x 15";
+}
+
 } // namespace
 
 // A laptop's screen of 1366 x 768 less a panel of 32 pixels along its top:
@@ -42,25 +75,8 @@ TEST(WindowManager, TheFramedWindowFitsBelowAPanelCentredAndShowsTheWholeFrame)
     const sf::IntRect workArea(sf::Vector2i(0, 32), sf::Vector2i(1366, 736));
     // The game moves its window into place right after it opens.
     sf::IntRect framed;
-    const bool centred = waitUntil(
-        [&] {
-            framed = game.display.framedPlace(game.window);
-            const Gaps gaps = gapsBetween(workArea, framed);
-            return gaps.left >= 0 && gaps.top >= 0 && std::abs(gaps.left - gaps.right) <= 1
-                && std::abs(gaps.top - gaps.bottom) <= 1;
-        },
-        std::chrono::seconds(5));
-    ASSERT_TRUE(centred) << "framed at " << left(framed) << ", " << top(framed) << ", " << width(framed) << " x "
-                         << height(framed);
-
-    const sf::IntRect inside = game.display.place(game.window);
-    const sf::Vector2i frameWidths(width(framed) - width(inside), height(framed) - height(inside));
-    const int blocks = width(inside) / 16;
-    EXPECT_GT(frameWidths.y, 0) << "no frame drawn";
-    EXPECT_EQ(sf::Vector2i(width(inside), height(inside)), sf::Vector2i(16 * blocks, 15 * blocks));
-    EXPECT_TRUE((blocks + 1) * 16 + frameWidths.x > width(workArea)
-                || (blocks + 1) * 15 + frameWidths.y > height(workArea))
-        << blocks << " blocks of 16 x 15";
+    ASSERT_TRUE(centredWithin(game, workArea, framed)) << "framed at " << asText(framed);
+    expectLargestFit(framed, game.display.place(game.window), workArea);
 
     sf::Image titlePicture;
     ASSERT_TRUE(titlePicture.loadFromFile((gameDirectory / "assets/16/title.png").string()));
@@ -132,24 +148,8 @@ TEST(WindowManager, TheWindowOpensWhollyOnTheMonitorThatHoldsThePointer)
         GameSession game(gameDirectory, desktop);
         ASSERT_TRUE(game.waitForWindow());
         sf::IntRect framed;
-        const bool centred = waitUntil(
-            [&] {
-                framed = game.display.framedPlace(game.window);
-                const Gaps gaps = gapsBetween(monitor, framed);
-                return gaps.left >= 0 && gaps.right >= 0 && gaps.top >= 0 && gaps.bottom >= 0
-                    && std::abs(gaps.left - gaps.right) <= 1 && std::abs(gaps.top - gaps.bottom) <= 1;
-            },
-            std::chrono::seconds(5));
-        ASSERT_TRUE(centred) << "framed at " << left(framed) << ", " << top(framed) << ", " << width(framed) << " x "
-                             << height(framed);
-
-        const sf::IntRect inside = game.display.place(game.window);
-        const sf::Vector2i frameWidths(width(framed) - width(inside), height(framed) - height(inside));
-        const int blocks = width(inside) / 16;
-        EXPECT_EQ(sf::Vector2i(width(inside), height(inside)), sf::Vector2i(16 * blocks, 15 * blocks));
-        EXPECT_TRUE(blocks == 64 || (blocks + 1) * 16 + frameWidths.x > width(monitor)
-                    || (blocks + 1) * 15 + frameWidths.y > height(monitor))
-            << blocks << " blocks of 16 x 15";
+        ASSERT_TRUE(centredWithin(game, monitor, framed)) << "framed at " << asText(framed);
+        expectLargestFit(framed, game.display.place(game.window), monitor);
         EXPECT_TRUE(game.quit());
         EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
     }
