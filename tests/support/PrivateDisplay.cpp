@@ -27,6 +27,12 @@ class PrivateDisplay : public testing::Environment {
 public:
     void SetUp() override
     {
+        // CTest marks the tests that open no window (tests/CMakeLists.txt):
+        // they get no server, nor the one a shared run would lend them.
+        if (std::getenv("ZEPHYRION_WINDOWLESS")) {
+            unsetenv("DISPLAY");
+            return;
+        }
         Process starter("sh", {"-c", "Xvfb -displayfd 1 -screen 0 1280x1280x24 -nolisten tcp -terminate &"}, "/",
                         Process::inheritedEnvironment());
         std::string number;
