@@ -1,3 +1,4 @@
+#include "harness/Polling.h"
 #include "support/LevelTally.h"
 #include "support/TestHelpers.h"
 
@@ -8,6 +9,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <iostream>
@@ -54,6 +56,20 @@ struct GameEnd {
     std::size_t heapBytes;
 };
 
+// SFML 3's audio engine makes a music's stream buffer on its own thread the
+// first time its device reads that music, which may be long after play() or
+// never for a music played a moment: each music is played here until it has
+// been read, so that neither game is charged for that.
+void readEachMusicOnce(Game& game)
+{
+    for (sf::Music* music : {&game.introMusic, &game.levelMusic, &game.bossMusic}) {
+        playMusic(*music);
+        ASSERT_TRUE(waitUntil([&] { return music->getPlayingOffset() > sf::Time::Zero; }, std::chrono::seconds(5)));
+        music->stop();
+    }
+    playMusic(game.introMusic);
+}
+
 // From the title through the whole level with the ship out of harm, the boss
 // brought down by shots on its weak spot, and Enter back to the title.
 void playWholeGame(Game& game, Tally& tally, GameEnd& end)
@@ -83,6 +99,7 @@ TEST(TwoFullGames, TheSecondEndsWithWhatTheFirstLeftAndEveryEntityIsDeleted)
     const int texturesBefore = liveTextureCount();
     const int entitiesBefore = DynamicEntity::liveCount;
     auto game = std::make_unique<Game>();
+    ASSERT_NO_FATAL_FAILURE(readEachMusicOnce(*game));
 
     Tally tally;
     GameEnd ends[2];
