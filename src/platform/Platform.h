@@ -7,7 +7,9 @@
 
 // What the game needs from the operating system, said once for every system:
 // the build compiles the one implementation of the system it builds for
-// (posix/ for Linux on an X11 desktop, windows/ for Windows). main calls
+// (posix/ for Linux on an X11 desktop, windows/ for Windows; under SFML 3,
+// whose audio engine is the same on every system, the sound device's check is
+// sfml3/'s). main calls
 // these before the Game exists, for what a desktop does to a program that SFML
 // meets badly: no display (SFML aborts), no sound device (every sound call
 // fails and says so on standard error, without end), the display going away
@@ -23,8 +25,9 @@ void prepareProcess();
 // True if a window can be opened; otherwise says why in one line on standard error.
 bool displayAvailable();
 
-// Without a sound device, chooses OpenAL's silent output for this process and
-// says so once on standard error; the game then plays on without sound.
+// Without a sound device, chooses a silent output for this process (OpenAL's
+// under SFML 2, SFML 3's own engine's null device under SFML 3) and says so
+// once on standard error; the game then plays on without sound.
 void chooseSilentOutputWithoutSoundDevice();
 
 // When the connection to the desktop breaks, says so in one line on standard
