@@ -115,6 +115,19 @@ struct VirtualDisplay::SharedImage {
     XImage* image = nullptr;
 };
 
+std::string announcedDisplayName(Process& starter)
+{
+    std::string number;
+    waitUntil(
+        [&] {
+            number = starter.standardOutput();
+            return number.find('\n') != std::string::npos || (!starter.running() && starter.exitStatus() != 0);
+        },
+        std::chrono::seconds(20));
+    const std::size_t end = number.find('\n');
+    return end == std::string::npos ? std::string() : ":" + number.substr(0, end);
+}
+
 VirtualDisplay::VirtualDisplay(const DesktopSetup& desktop)
 {
     const std::string screen
@@ -124,16 +137,9 @@ VirtualDisplay::VirtualDisplay(const DesktopSetup& desktop)
     server = std::make_unique<Process>(
         "Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
         "/", Process::inheritedEnvironment());
-    std::string number;
-    const bool ready = waitUntil(
-        [&] {
-            number = server->standardOutput();
-            return number.find('\n') != std::string::npos || !server->running();
-        },
-        std::chrono::seconds(20));
-    if (!ready || number.find('\n') == std::string::npos)
+    displayName = announcedDisplayName(*server);
+    if (displayName.empty())
         throw std::runtime_error("Xvfb did not start: " + server->standardError());
-    displayName = ":" + number.substr(0, number.find('\n'));
 
     XSetErrorHandler(ignoreError);
     connection = XOpenDisplay(displayName.c_str());

@@ -29,6 +29,12 @@ struct DesktopSetup {
     std::optional<sf::Vector2i> pointer{};
 };
 
+// The name (":3") of the X server that `starter` started with -displayfd 1,
+// which the server writes to its standard output once it accepts clients;
+// empty if it has not within 20 s, or `starter` failed first. `starter` is
+// the server itself or a shell that leaves it running in the background.
+std::string announcedDisplayName(Process& starter);
+
 // A private X server (Xvfb, 24 bits) for one test, and the test's own
 // connection to it: find a window by its title, read its size, place and
 // pixels, and type on the server's keyboard through the XTEST extension, as a

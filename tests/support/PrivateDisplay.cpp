@@ -1,5 +1,5 @@
-#include "harness/Polling.h"
 #include "harness/Process.h"
+#include "harness/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -35,16 +35,9 @@ public:
         }
         Process starter("sh", {"-c", "Xvfb -displayfd 1 -screen 0 1280x1280x24 -nolisten tcp -terminate &"}, "/",
                         Process::inheritedEnvironment());
-        std::string number;
-        waitUntil(
-            [&] {
-                number = starter.standardOutput();
-                return number.find('\n') != std::string::npos;
-            },
-            std::chrono::seconds(20));
-        if (number.find('\n') == std::string::npos)
+        const std::string name = announcedDisplayName(starter);
+        if (name.empty())
             throw std::runtime_error("Xvfb did not start: " + starter.standardError());
-        const std::string name = ":" + number.substr(0, number.find('\n'));
         setenv("DISPLAY", name.c_str(), 1);
         keeper = XOpenDisplay(name.c_str());
         if (!keeper)

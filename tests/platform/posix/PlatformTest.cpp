@@ -1,7 +1,7 @@
 #include "platform/Platform.h"
 #include "core/OnceEachReport.h"
-#include "harness/Polling.h"
 #include "harness/Process.h"
+#include "harness/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -25,17 +24,9 @@ class QuitSignal : public testing::TestWithParam<int> {};
 struct Server {
     Server()
         : process("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-terminate"}, "/",
-                  Process::inheritedEnvironment())
+                  Process::inheritedEnvironment()),
+          name(announcedDisplayName(process))
     {
-        std::string number;
-        waitUntil(
-            [&] {
-                number = process.standardOutput();
-                return number.find('\n') != std::string::npos;
-            },
-            std::chrono::seconds(20));
-        if (number.find('\n') != std::string::npos)
-            name = ":" + number.substr(0, number.find('\n'));
     }
 
     Process process;
