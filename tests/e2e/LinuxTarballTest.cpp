@@ -1,0 +1,134 @@
+#include "e2e/DebugViewRun.h"
+#include "e2e/GameSession.h"
+#include "e2e/Screens.h"
+#include "harness/TemporaryDirectory.h"
+#include "sfml/Sfml.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The Linux tarball as a player on another system meets it: unpacked, read
+// only, by an ordinary user ("player") in a minimal Debian root that holds
+// only the X11 and OpenGL client libraries, and driven on this test's private
+// X server beside this build's binary, the reference. scripts/test-linux runs
+// these with ZEPHYRION_LINUX_ROOT naming that root, in which it unpacked the
+// tarball as below; without it they are skipped.
+
+namespace {
+
+const std::filesystem::path linuxGameDirectory = ZEPHYRION_GAME_DIRECTORY;
+const std::string unpacked = "/home/player/Games by a player/zephyrion-1.0.0/zephyrion";
+const std::string unpackedWithoutAssets = "/home/player/Without assets/zephyrion-1.0.0/zephyrion";
+const std::string symlinkOnPath = "/home/player/.local/bin/zephyrion";
+const std::string noDeviceLine = "Zephyrion: no sound device could be opened; playing without sound.\n";
+
+const char* playerRoot()
+{
+    const char* root = std::getenv("ZEPHYRION_LINUX_ROOT");
+    return root && *root ? root : nullptr;
+}
+
+// `command`, a path in the root, run there as the player from their home.
+GameSession startInRoot(const std::string& command)
+{
+    return GameSession(linuxGameDirectory, {}, "chroot",
+                       {playerRoot(), "runuser", "-u", "player", "--", "sh", "-c", "cd && exec \"$0\"", command});
+}
+
+std::optional<sf::Image> titleFrame(GameSession& game)
+{
+    sf::Image title;
+    if (!title.loadFromFile((linuxGameDirectory / "assets/16/title.png").string()) || !game.waitForWindow())
+        return std::nullopt;
+    sf::Image frame;
+    const bool shown = game.waitForScreen([&](const sf::Image& shot) {
+        frame = shot;
+        return titlePictureMatch(shot, title) > 0.97 && showsText(shot, textBox::hiScore)
+            && showsText(shot, textBox::credit) && showsText(shot, textBox::pressStart);
+    });
+    if (!shown)
+        return std::nullopt;
+    return frame;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+class LinuxTarball : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!playerRoot())
+            GTEST_SKIP() << "ZEPHYRION_LINUX_ROOT names no root with the tarball unpacked";
+    }
+};
+
+} // namespace
+
+// The title equals the regular build's within the renderers' rounding; then
+// Enter, the level's intro, play, a shot, and Escape with status 0; the root
+// has no sound library, so the game says its one line and plays on.
+TEST_F(LinuxTarball, PlaysFromTheTitleToEscapeWithTheRegularBuildsPictures)
+{
+    GameSession reference(linuxGameDirectory);
+    const std::optional<sf::Image> referenceTitle = titleFrame(reference);
+    ASSERT_TRUE(referenceTitle);
+    ASSERT_TRUE(reference.quit());
+
+    GameSession game = startInRoot(unpacked);
+    const std::optional<sf::Image> title = titleFrame(game);
+    ASSERT_TRUE(title) << game.process.standardError();
+    EXPECT_EQ(game.display.size(game.window), sf::Vector2u(1024, 960));
+    EXPECT_LT(differingShare(*title, *referenceTitle), 0.005);
+
+    game.display.tap("Return");
+    EXPECT_TRUE(game.waitForScreen(
+        [](const sf::Image& frame) { return showsText(frame, textBox::level) && blackBut(frame, textBox::level); }));
+    std::optional<sf::Vector2f> mark;
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+        mark = shipMark(frame);
+        return mark && showsText(frame, textBox::esLabel);
+    }));
+    game.display.tap("k");
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return showsShotAbove(frame, *mark); }));
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+    EXPECT_EQ(occurrences(game.process.standardError(), noDeviceLine), 1u) << game.process.standardError();
+}
+
+// Started through a symlink on the player's PATH, from their home: the
+// launcher finds the folder, the assets and the library beside the program.
+TEST_F(LinuxTarball, StartedThroughASymlinkShowsTheTitle)
+{
+    GameSession game = startInRoot(symlinkOnPath);
+    EXPECT_TRUE(titleFrame(game)) << game.process.standardError();
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
+// Without assets/ both say the same on standard output, byte for byte.
+TEST_F(LinuxTarball, WithoutAssetsSaysWhatTheRegularBuildSays)
+{
+    TemporaryDirectory emptyDirectory;
+    auto playAndQuit = [](GameSession game) {
+        EXPECT_TRUE(reachPlayInDebugView(game));
+        EXPECT_TRUE(fireInDebugView(game));
+        EXPECT_TRUE(game.quit());
+        EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+        return game.process.standardOutput();
+    };
+    const std::string referenceOutput = playAndQuit(GameSession(emptyDirectory.path()));
+    const std::string tarballOutput = playAndQuit(startInRoot(unpackedWithoutAssets));
+    EXPECT_NE(referenceOutput, "");
+    EXPECT_EQ(tarballOutput, referenceOutput);
+}
