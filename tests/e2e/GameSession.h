@@ -50,3 +50,7 @@ public:
     Process process;
     VirtualDisplay::WindowId window = 0;
 };
+
+// The title with all its texts, "Press Start" among them, once its picture
+// (this build's assets/16/title.png) is drawn; nothing if it never is.
+std::optional<sf::Image> titleFrame(GameSession& game);

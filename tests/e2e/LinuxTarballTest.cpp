@@ -40,30 +40,6 @@ GameSession startInRoot(const std::string& command)
                        {playerRoot(), "runuser", "-u", "player", "--", "sh", "-c", "cd && exec \"$0\"", command});
 }
 
-std::optional<sf::Image> titleFrame(GameSession& game)
-{
-    sf::Image title;
-    if (!title.loadFromFile((linuxGameDirectory / "assets/16/title.png").string()) || !game.waitForWindow())
-        return std::nullopt;
-    sf::Image frame;
-    const bool shown = game.waitForScreen([&](const sf::Image& shot) {
-        frame = shot;
-        return titlePictureMatch(shot, title) > 0.97 && showsText(shot, textBox::hiScore)
-            && showsText(shot, textBox::credit) && showsText(shot, textBox::pressStart);
-    });
-    if (!shown)
-        return std::nullopt;
-    return frame;
-}
-
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 class LinuxTarball : public testing::Test {
 protected:
     void SetUp() override
@@ -103,7 +79,9 @@ TEST_F(LinuxTarball, PlaysFromTheTitleToEscapeWithTheRegularBuildsPictures)
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return showsShotAbove(frame, *mark); }));
     ASSERT_TRUE(game.quit());
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
-    EXPECT_EQ(occurrences(game.process.standardError(), noDeviceLine), 1u) << game.process.standardError();
+    const std::string& errors = game.process.standardError();
+    EXPECT_NE(errors.find(noDeviceLine), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(noDeviceLine), errors.rfind(noDeviceLine)) << errors;
 }
 
 // Started through a symlink on the player's PATH, from their home: the

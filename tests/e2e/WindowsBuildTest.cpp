@@ -47,23 +47,6 @@ GameSession startLinuxGame(const std::filesystem::path& workingDirectory)
     return GameSession(workingDirectory);
 }
 
-// The title with all its texts, "Press Start" among them, once its picture is drawn.
-std::optional<sf::Image> titleFrame(GameSession& game)
-{
-    sf::Image title;
-    if (!title.loadFromFile((linuxGameDirectory / "assets/16/title.png").string()) || !game.waitForWindow())
-        return std::nullopt;
-    sf::Image frame;
-    const bool shown = game.waitForScreen([&](const sf::Image& shot) {
-        frame = shot;
-        return titlePictureMatch(shot, title) > 0.97 && showsText(shot, textBox::hiScore)
-            && showsText(shot, textBox::credit) && showsText(shot, textBox::pressStart);
-    });
-    if (!shown)
-        return std::nullopt;
-    return frame;
-}
-
 // Runs `arguments` under Wine and waits until its server has gone, so that
 // what it wrote to the registry is there for the next program.
 void runUnderWine(const std::vector<std::string>& arguments)
