@@ -1,11 +1,13 @@
 #include "e2e/DebugViewRun.h"
 #include "e2e/GameSession.h"
 #include "e2e/Screens.h"
+#include "harness/Polling.h"
 #include "harness/TemporaryDirectory.h"
 #include "sfml/Sfml.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -52,7 +54,7 @@ protected:
 } // namespace
 
 // The title equals the regular build's within the renderers' rounding; then
-// Enter, the level's intro, play, a shot, and Escape with status 0; the root
+// Enter, the level's intro, play, a shot, hits, and Escape with status 0; the root
 // has no sound library, so the game says its one line and plays on.
 TEST_F(LinuxTarball, PlaysFromTheTitleToEscapeWithTheRegularBuildsPictures)
 {
@@ -77,6 +79,14 @@ TEST_F(LinuxTarball, PlaysFromTheTitleToEscapeWithTheRegularBuildsPictures)
     }));
     game.display.tap("k");
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return showsShotAbove(frame, *mark); }));
+    // Firing on, the shots meet the first enemies, and each hit is said on
+    // standard output as it happens.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            game.display.tap("k");
+            return game.process.standardOutput().find("CRASH\n") != std::string::npos;
+        },
+        std::chrono::seconds(60)));
     ASSERT_TRUE(game.quit());
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
     const std::string& errors = game.process.standardError();
