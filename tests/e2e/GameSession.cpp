@@ -80,3 +80,31 @@ std::optional<sf::Image> titleFrame(GameSession& game)
         return std::nullopt;
     return frame;
 }
+
+std::optional<double> titleDifferenceFromThisBuild(GameSession& game)
+{
+    GameSession reference(ZEPHYRION_GAME_DIRECTORY);
+    const std::optional<sf::Image> referenceTitle = titleFrame(reference);
+    if (!referenceTitle || !reference.quit())
+        return std::nullopt;
+    const std::optional<sf::Image> title = titleFrame(game);
+    if (!title)
+        return std::nullopt;
+    return differingShare(*title, *referenceTitle);
+}
+
+bool playAndFire(GameSession& game)
+{
+    game.display.tap("Return");
+    if (!game.waitForScreen(
+            [](const sf::Image& frame) { return showsText(frame, textBox::level) && blackBut(frame, textBox::level); }))
+        return false;
+    std::optional<sf::Vector2f> mark;
+    if (!game.waitForScreen([&](const sf::Image& frame) {
+            mark = shipMark(frame);
+            return mark && showsText(frame, textBox::esLabel);
+        }))
+        return false;
+    game.display.tap("k");
+    return game.waitForScreen([&](const sf::Image& frame) { return showsShotAbove(frame, *mark); });
+}

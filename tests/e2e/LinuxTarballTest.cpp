@@ -58,27 +58,13 @@ protected:
 // has no sound library, so the game says its one line and plays on.
 TEST_F(LinuxTarball, PlaysFromTheTitleToEscapeWithTheRegularBuildsPictures)
 {
-    GameSession reference(linuxGameDirectory);
-    const std::optional<sf::Image> referenceTitle = titleFrame(reference);
-    ASSERT_TRUE(referenceTitle);
-    ASSERT_TRUE(reference.quit());
-
     GameSession game = startInRoot(unpacked);
-    const std::optional<sf::Image> title = titleFrame(game);
-    ASSERT_TRUE(title) << game.process.standardError();
+    const std::optional<double> titleDifference = titleDifferenceFromThisBuild(game);
+    ASSERT_TRUE(titleDifference) << game.process.standardError();
+    EXPECT_LT(*titleDifference, 0.005);
     EXPECT_EQ(game.display.size(game.window), sf::Vector2u(1024, 960));
-    EXPECT_LT(differingShare(*title, *referenceTitle), 0.005);
 
-    game.display.tap("Return");
-    EXPECT_TRUE(game.waitForScreen(
-        [](const sf::Image& frame) { return showsText(frame, textBox::level) && blackBut(frame, textBox::level); }));
-    std::optional<sf::Vector2f> mark;
-    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
-        mark = shipMark(frame);
-        return mark && showsText(frame, textBox::esLabel);
-    }));
-    game.display.tap("k");
-    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return showsShotAbove(frame, *mark); }));
+    EXPECT_TRUE(playAndFire(game));
     // Firing on, the shots meet the first enemies, and each hit is said on
     // standard output as it happens.
     EXPECT_TRUE(waitUntil(
@@ -108,15 +94,8 @@ TEST_F(LinuxTarball, StartedThroughASymlinkShowsTheTitle)
 TEST_F(LinuxTarball, WithoutAssetsSaysWhatTheRegularBuildSays)
 {
     TemporaryDirectory emptyDirectory;
-    auto playAndQuit = [](GameSession game) {
-        EXPECT_TRUE(reachPlayInDebugView(game));
-        EXPECT_TRUE(fireInDebugView(game));
-        EXPECT_TRUE(game.quit());
-        EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
-        return game.process.standardOutput();
-    };
-    const std::string referenceOutput = playAndQuit(GameSession(emptyDirectory.path()));
-    const std::string tarballOutput = playAndQuit(startInRoot(unpackedWithoutAssets));
+    const std::string referenceOutput = standardOutputOfDebugViewRun(GameSession(emptyDirectory.path()));
+    const std::string tarballOutput = standardOutputOfDebugViewRun(startInRoot(unpackedWithoutAssets));
     EXPECT_NE(referenceOutput, "");
     EXPECT_EQ(tarballOutput, referenceOutput);
 }
