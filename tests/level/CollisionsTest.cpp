@@ -487,13 +487,14 @@ TEST_F(CollisionsTest, TheShieldDestroysWhatItTouchesAndScoresIt)
 
 TEST_F(CollisionsTest, KillCounterRulesForRandomAndEnergyPickups)
 {
-    // A lucky roll drops a pickup (its c gives one); an unlucky one does not.
+    // A lucky roll drops a pickup (its c gives one); an unlucky one, here the
+    // 4 that just misses, does not.
     const unsigned lucky = seedWhere([] {
         const int roll = std::rand() % 100 + 1;
         const int c = std::rand() % 50 + 1;
         return roll < 4 && c != 4 && c != 10 && c != 20;
     });
-    const unsigned unlucky = seedWhere([] { return std::rand() % 100 + 1 >= 4; });
+    const unsigned unlucky = seedWhere([] { return std::rand() % 100 + 1 == 4; });
     struct Case {
         int counterBefore;
         unsigned seed;
