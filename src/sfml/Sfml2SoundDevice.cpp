@@ -15,13 +15,14 @@ bool openAlDefaultDeviceOpens()
 
 } // namespace
 
-// SFML 2 plays through OpenAL, which reads its choice of output once, when it
-// is first used: the question is asked in a way that leaves that choice open.
+// SFML 2 plays through OpenAL, whose choice of output must stay open: the
+// platform tries its default device where this process is left unchanged.
 bool soundDeviceFound()
 {
     return defaultSoundOutputOpens(openAlDefaultDeviceOpens);
 }
 
+// OpenAL Soft reads its drivers from the environment when first used.
 bool playThroughSilentOutput()
 {
     setEnvironmentVariable("ALSOFT_DRIVERS", "null");
