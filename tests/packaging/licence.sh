@@ -12,7 +12,7 @@ grep -qxF "Copyright (c) 2026 $holder" "$source/LICENSE" || fail "LICENSE does n
 # The licence's text: LICENSE from its permission notice on.
 sed -n '/^Permission is hereby granted/,$p' "$source/LICENSE" >"$scratch/text"
 
-copyright="$source/packaging/copyright"
+copyright="$source/debian/copyright"
 [ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
   fail "the copyright file is not in the machine-readable format"
 grep -qxF "Copyright: 2026 $holder" "$copyright" || fail "the copyright file does not name $holder"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package into a scratch folder of the build tree, for the
-# package tests to read.
-# Usage: package.sh <cpack> <CPack config> <output folder>
+# Builds the Debian package as scripts/package does, from debian/ with
+# dpkg-buildpackage, in a scratch folder of the build tree, and leaves the
+# game's package in the output folder for the package tests to read.
+# Usage: package.sh <repository root> <output folder>
 set -euo pipefail
-cpack=$1 config=$2 out=$3
+source=$1 out=$2
 
 rm -rf "$out"
-"$cpack" --config "$config" -B "$out"
+mkdir -p "$out"
+(cd "$source" && ZEPHYRION_BUILD_DIR="$out/build" scripts/package)
+cp "$out"/build/package/zephyrion_*.deb "$out"/

@@ -1,4 +1,5 @@
 #include "assetgen/Audio.h"
+#include "assetgen/OggSerial.h"
 #include "assetgen/Score.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -161,26 +162,44 @@ TEST_P(AudioFile, MatchesWhatItsSourcesSynthesise)
     ASSERT_TRUE(writeAudioFile(root.string(), file));
     const std::string fresh = (root / "assets" / file).string();
 
-    if (std::filesystem::path(file).extension() == ".wav") {
-        EXPECT_TRUE(bytes(fresh) == bytes("assets/" + file));
-    } else {
-        // The encoder stamps a random stream serial: compare what the files decode to,
-        // with room for encoder rounding but none for a changed note.
-        const Decoded again = decode(fresh);
-        ASSERT_EQ(again.samples.size(), audio.samples.size());
-        const std::size_t window = ms(100);
-        for (std::size_t begin = 0; begin < audio.samples.size(); begin += window) {
-            const std::size_t end = std::min(begin + window, audio.samples.size());
-            double sum = 0.0;
-            for (std::size_t i = begin; i < end; ++i) {
-                const double difference = audio.samples[i] - again.samples[i];
-                sum += difference * difference;
-            }
-            ASSERT_LT(dbfs(std::sqrt(sum / static_cast<double>(end - begin)) / 32768.0), -50.0)
-                << "differs at " << static_cast<double>(begin) / sampleRate << " s";
+    if (bytes(fresh) == bytes("assets/" + file)) {
+        std::filesystem::remove_all(root);
+        return;
+    }
+    // The same samples, and still other bytes: that is a fault, but for Vorbis
+    // encoders whose floating point rounds otherwise than the one the files
+    // were made with (Debian testing's libvorbis and glibc change the first
+    // audio packet of one cue). Such a file is not passed: it is skipped, if it
+    // decodes to the committed sound with room for that rounding and none for
+    // a changed note.
+    ASSERT_EQ(std::filesystem::path(file).extension(), ".ogg") << fresh << " differs from assets/" << file;
+    const Decoded again = decode(fresh);
+    ASSERT_EQ(again.samples.size(), audio.samples.size());
+    const std::size_t window = ms(100);
+    for (std::size_t begin = 0; begin < audio.samples.size(); begin += window) {
+        const std::size_t end = std::min(begin + window, audio.samples.size());
+        double sum = 0.0;
+        for (std::size_t i = begin; i < end; ++i) {
+            const double difference = audio.samples[i] - again.samples[i];
+            sum += difference * difference;
         }
+        ASSERT_LT(dbfs(std::sqrt(sum / static_cast<double>(end - begin)) / 32768.0), -50.0)
+            << "differs at " << static_cast<double>(begin) / sampleRate << " s";
     }
     std::filesystem::remove_all(root);
+    GTEST_SKIP() << "this system's Vorbis encoder writes other bytes for " << file
+                 << "; they decode to the committed sound";
+}
+
+TEST(OggSerial, RefusesAFileThatIsNotWholePages)
+{
+    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "zephyrion-cut-short.ogg";
+    const std::vector<char> whole = bytes("assets/sounds/powerUp.ogg");
+    for (const std::size_t kept : {std::size_t{3}, std::size_t{30}, whole.size() - 1}) {
+        std::ofstream(path, std::ios::binary).write(whole.data(), static_cast<std::streamsize>(kept));
+        EXPECT_FALSE(setOggSerial(path.string(), assetOggSerial)) << kept << " bytes";
+    }
+    std::filesystem::remove(path);
 }
 
 std::string nameOf(const testing::TestParamInfo<Expected>& expected)

@@ -1,6 +1,7 @@
 #include "assetgen/Audio.h"
 
 #include "assetgen/Effects.h"
+#include "assetgen/OggSerial.h"
 #include "assetgen/Songs.h"
 #include "sfml/Sfml.h"
 
@@ -56,11 +57,13 @@ bool writeAudioFile(const std::string& root, const std::string& file)
         const std::vector<std::int16_t> samples = synthesiseAudio(file);
         const std::filesystem::path path = std::filesystem::path(root) / "assets" / file;
         std::filesystem::create_directories(path.parent_path());
-        sf::OutputSoundFile out;
-        if (!openMonoSoundFile(out, path.string(), synth::sampleRate))
-            return false;
-        out.write(samples.data(), samples.size());
-        return true;
+        {
+            sf::OutputSoundFile out;
+            if (!openMonoSoundFile(out, path.string(), synth::sampleRate))
+                return false;
+            out.write(samples.data(), samples.size());
+        }
+        return path.extension() != ".ogg" || setOggSerial(path.string(), assetOggSerial);
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "assetgen: %s: %s\n", file.c_str(), fault.what());
         return false;
