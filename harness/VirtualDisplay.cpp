@@ -130,13 +130,13 @@ std::string announcedDisplayName(Process& starter)
 
 VirtualDisplay::VirtualDisplay(const DesktopSetup& desktop)
 {
-    const std::string screen
-        = std::to_string(desktop.screenSize.x) + "x" + std::to_string(desktop.screenSize.y) + "x24";
+    const std::string screen = std::to_string(desktop.screenSize.x) + "x" + std::to_string(desktop.screenSize.y) + "x"
+        + std::to_string(desktop.depth);
     // The server picks a free display number itself and writes it to the
     // given descriptor, here its standard output, once it accepts clients.
-    server = std::make_unique<Process>(
-        "Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-        "/", Process::inheritedEnvironment());
+    std::vector<std::string> options{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
+    options.insert(options.end(), desktop.serverOptions.begin(), desktop.serverOptions.end());
+    server = std::make_unique<Process>("Xvfb", options, "/", Process::inheritedEnvironment());
     displayName = announcedDisplayName(*server);
     if (displayName.empty())
         throw std::runtime_error("Xvfb did not start: " + server->standardError());
@@ -430,19 +430,34 @@ void VirtualDisplay::movePointer(sf::Vector2i to)
     XSync(connection, False);
 }
 
-void VirtualDisplay::drag(sf::Vector2i from, sf::Vector2i to)
+void VirtualDisplay::drag(sf::Vector2i from, sf::Vector2i to, const std::function<void()>& midway)
 {
     movePointer(from);
     XTestFakeButtonEvent(connection, 1, True, CurrentTime);
     XSync(connection, False);
     // A window manager starts a move once the pointer has gone a few pixels
-    // with the button down, and follows it motion by motion.
-    const int steps = 10;
+    // with the button down, and follows it motion by motion. Half a second
+    // in all, for a program drawing slowly to see the button held.
+    const int steps = 24;
     for (int step = 1; step <= steps; ++step) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         movePointer(from + (to - from) * step / steps);
+        if (step == steps / 2 && midway)
+            midway();
     }
     XTestFakeButtonEvent(connection, 1, False, CurrentTime);
+    XSync(connection, False);
+}
+
+void VirtualDisplay::grabKeyboard()
+{
+    XGrabKeyboard(connection, DefaultRootWindow(connection), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    XSync(connection, False);
+}
+
+void VirtualDisplay::ungrabKeyboard()
+{
+    XUngrabKeyboard(connection, CurrentTime);
     XSync(connection, False);
 }
 

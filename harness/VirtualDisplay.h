@@ -7,6 +7,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct DesktopSetup {
     std::vector<sf::IntRect> monitors{};
     // Where the pointer starts: the middle of the screen if not given.
     std::optional<sf::Vector2i> pointer{};
+    // The screen's bits a pixel, and more options for Xvfb ("-extension", "GLX").
+    int depth = 24;
+    std::vector<std::string> serverOptions{};
 };
 
 // The name (":3") of the X server that `starter` started with -displayfd 1,
@@ -35,7 +39,7 @@ struct DesktopSetup {
 // the server itself or a shell that leaves it running in the background.
 std::string announcedDisplayName(Process& starter);
 
-// A private X server (Xvfb, 24 bits) for one test, and the test's own
+// A private X server (Xvfb) for one test, and the test's own
 // connection to it: find a window by its title, read its size, place and
 // pixels, and type on the server's keyboard through the XTEST extension, as a
 // user would. Being private, its keyboard, input focus and pixels belong to
@@ -97,8 +101,14 @@ public:
     // Moves the pointer as the mouse would.
     void movePointer(sf::Vector2i to);
     // Presses the left button at `from`, moves the pointer to `to` in steps and
-    // lets go there, as a drag with the mouse.
-    void drag(sf::Vector2i from, sf::Vector2i to);
+    // lets go there, as a drag with the mouse; `midway` is called halfway,
+    // the button held.
+    void drag(sf::Vector2i from, sf::Vector2i to, const std::function<void()>& midway = {});
+
+    // Takes the keyboard from every window and gives it back, as another
+    // program's XGrabKeyboard or a screen locker does.
+    void grabKeyboard();
+    void ungrabKeyboard();
 
     // Kills the server at once, as a crashing desktop session does. The
     // test's own connection is closed first: only the programs on the server

@@ -42,7 +42,8 @@ void Game::handleEvents()
         // keyboard meanwhile, and SFML reports that as a lost focus too; the
         // window still has the focus, and play goes on. The keys released
         // during the move go to the window manager: they are let go all the same.
-        if (describe(*event).kind == WindowEventKind::LostFocus && window.hasFocus())
+        if (describe(*event).kind == WindowEventKind::LostFocus && window.hasFocus()
+            && desktopIsMovingTheWindow(nativeHandle(window)))
             letGoOfEveryKey(*player);
         else
             handleEvent(*event);

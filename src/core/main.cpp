@@ -14,7 +14,7 @@ int main()
         return 1;
     // Before the Game: its music and sounds open the audio device.
     chooseSilentOutputWithoutSoundDevice();
-    endWhenTheDisplayGoesAway();
+    endWhenTheDisplayGoesAway(OnceEachReport::passOnEverythingHeld);
     quitOnRequests();
     OnceEachReport libraryErrors(sf::err().rdbuf());
     std::streambuf* const libraryErrorTarget = sf::err().rdbuf(&libraryErrors);

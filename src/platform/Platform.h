@@ -22,7 +22,9 @@
 // working folder becomes the program's own, where its assets lie.
 void prepareProcess();
 
-// True if a window can be opened; otherwise says why in one line on standard error.
+// True if a window can be opened and drawn in with OpenGL; otherwise says why
+// in one line on standard error. On X11, a window that the display refuses
+// afterwards ends the game with status 1 and one line too.
 bool displayAvailable();
 
 // Without a sound device, chooses a silent output for this process (OpenAL's
@@ -31,8 +33,9 @@ bool displayAvailable();
 void chooseSilentOutputWithoutSoundDevice();
 
 // When the connection to the desktop breaks, says so in one line on standard
-// error and ends the process with status 1 at once.
-void endWhenTheDisplayGoesAway();
+// error and ends the process with status 1 at once, once `sayWhatIsHeld` has
+// said what the game still held to say.
+void endWhenTheDisplayGoesAway(void (*sayWhatIsHeld)());
 
 // The session's requests to quit (a signal on Linux) end the game the way its
 // close button does: they are only noted here, and the key handler ends the
@@ -48,6 +51,11 @@ void quitWhenTheSessionEnds(sf::WindowHandle window);
 
 // Whether such a request has come.
 bool quitRequested();
+
+// Whether the desktop holds the keyboard to move or resize the game's own
+// window, which the window's events tell apart from nothing else that takes
+// the keyboard (another window, a screen locker, another program's grab).
+bool desktopIsMovingTheWindow(sf::WindowHandle window);
 
 // Where the game's window may lie: the part of the desktop that the inside of
 // a window with a title bar and a close button may take without lying under a
