@@ -149,7 +149,7 @@ VirtualDisplay::VirtualDisplay(const DesktopSetup& desktop)
         throw std::runtime_error("cannot use the X server on " + displayName);
     // Before the window manager, which reads the monitors as it starts.
     if (!desktop.monitors.empty())
-        showOnMonitors(desktop.monitors);
+        showOnMonitors(desktop.monitors, desktop.primaryMonitor);
     if (desktop.windowManager)
         startWindowManager();
     if (desktop.pointer)
@@ -198,7 +198,7 @@ void VirtualDisplay::startWindowManager()
         throw std::runtime_error("openbox did not start: " + windowManager->standardError());
 }
 
-void VirtualDisplay::showOnMonitors(const std::vector<sf::IntRect>& monitors)
+void VirtualDisplay::showOnMonitors(const std::vector<sf::IntRect>& monitors, std::optional<std::size_t> primary)
 {
     const Window root = DefaultRootWindow(connection);
     XRRScreenResources* resources = XRRGetScreenResources(connection, root);
@@ -216,6 +216,7 @@ void VirtualDisplay::showOnMonitors(const std::vector<sf::IntRect>& monitors)
         // About 96 pixels an inch.
         monitor->mwidth = width(monitors[i]) * 254 / 960;
         monitor->mheight = height(monitors[i]) * 254 / 960;
+        monitor->primary = primary == i;
         if (i == 0)
             monitor->outputs[0] = resources->outputs[0];
         XRRSetMonitor(connection, root, monitor);

@@ -26,6 +26,8 @@ struct DesktopSetup {
     // The monitors that the screen is shown on, as RandR tells of them; one
     // the size of the screen if none are given.
     std::vector<sf::IntRect> monitors{};
+    // Which of them RandR marks primary; none if not given.
+    std::optional<std::size_t> primaryMonitor{};
     // Where the pointer starts: the middle of the screen if not given.
     std::optional<sf::Vector2i> pointer{};
     // The screen's bits a pixel, and more options for Xvfb ("-extension", "GLX").
@@ -120,7 +122,7 @@ private:
 
     void sendKey(const std::string& key, bool pressed);
     void startWindowManager();
-    void showOnMonitors(const std::vector<sf::IntRect>& monitors);
+    void showOnMonitors(const std::vector<sf::IntRect>& monitors, std::optional<std::size_t> primary);
     // Waits until the window manager's work area leaves the panel out.
     void openTopPanel(int height);
 
