@@ -173,7 +173,11 @@ DesktopArea usableDesktopArea()
     XCloseDisplay(display);
     const int left = static_cast<int>(frame[0]), right = static_cast<int>(frame[1]);
     const int top = static_cast<int>(frame[2]), bottom = static_cast<int>(frame[3]);
-    return {sf::IntRect(sf::Vector2i(::left(area) + left, ::top(area) + top),
-                        sf::Vector2i(width(area) - left - right, height(area) - top - bottom)),
-            sf::Vector2i(left, top)};
+    // A work area smaller than the frame leaves the inside a pixel, the least
+    // window there is, rather than nothing, which stands for a desktop that did
+    // not say.
+    return {
+        sf::IntRect(sf::Vector2i(::left(area) + left, ::top(area) + top),
+                    sf::Vector2i(std::max(1, width(area) - left - right), std::max(1, height(area) - top - bottom))),
+        sf::Vector2i(left, top)};
 }

@@ -1,3 +1,4 @@
+#include "core/WindowPlacement.h"
 #include "harness/VirtualDisplay.h"
 #include "platform/Platform.h"
 #include "sfml/Sfml.h"
@@ -157,3 +158,27 @@ INSTANTIATE_TEST_SUITE_P(TwoMonitors, DesktopAreaOnMonitors, testing::Values(
     MonitorCase{"pointer_on_none_no_primary",           std::nullopt, {2000, 1150}, laptop}),
     [](const testing::TestParamInfo<MonitorCase>& monitorCase) { return std::string(monitorCase.param.name); });
 // clang-format on
+
+// A work area lower than the frame that the window manager draws: the inside
+// is left a pixel high, and the window the least there is, where an empty
+// area would stand for a desktop that did not say and give the full window.
+TEST(DesktopArea, AWorkAreaLowerThanTheFrameLeavesTheLeastWindow)
+{
+    const std::string ownDisplay = std::getenv("DISPLAY");
+    VirtualDisplay display(DesktopSetup{{1280, 1280}, true});
+    // Told over the window manager's own, which it writes only when its panels change.
+    Display* connection = XOpenDisplay(display.name().c_str());
+    ASSERT_NE(connection, nullptr);
+    const long workArea[4] = {0, 0, 1280, 10};
+    XChangeProperty(connection, DefaultRootWindow(connection), XInternAtom(connection, "_NET_WORKAREA", False),
+                    XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(workArea), 4);
+    XCloseDisplay(connection);
+    setenv("DISPLAY", display.name().c_str(), 1);
+
+    const DesktopArea desktop = usableDesktopArea();
+
+    setenv("DISPLAY", ownDisplay.c_str(), 1);
+    EXPECT_GT(desktop.insideOffset.y, 10) << "no frame drawn";
+    EXPECT_EQ(height(desktop.usable), 1);
+    EXPECT_EQ(placeWindow(desktop.usable).size, sf::Vector2u(1, 1));
+}
