@@ -140,6 +140,18 @@ VirtualDisplay::VirtualDisplay(const DesktopSetup& desktop)
     displayName = announcedDisplayName(*server);
     if (displayName.empty())
         throw std::runtime_error("Xvfb did not start: " + server->standardError());
+    if (desktop.resizableScreen) {
+        Process::Environment environment = Process::inheritedEnvironment();
+        environment["DISPLAY"] = displayName;
+        const std::string size = std::to_string(desktop.screenSize.x) + "x" + std::to_string(desktop.screenSize.y);
+        nestedServer = std::make_unique<Process>(
+            "Xephyr",
+            std::vector<std::string>{"-displayfd", "1", "-resizeable", "-screen", size, "-nolisten", "tcp", "-noreset"},
+            "/", environment);
+        displayName = announcedDisplayName(*nestedServer);
+        if (displayName.empty())
+            throw std::runtime_error("Xephyr did not start: " + nestedServer->standardError());
+    }
 
     XSetErrorHandler(ignoreError);
     connection = XOpenDisplay(displayName.c_str());
@@ -165,6 +177,8 @@ VirtualDisplay::~VirtualDisplay()
         windowManager->stop();
     if (connection)
         XCloseDisplay(connection);
+    if (nestedServer)
+        nestedServer->stop();
     server->stop();
 }
 
@@ -448,6 +462,30 @@ void VirtualDisplay::drag(sf::Vector2i from, sf::Vector2i to, const std::functio
     }
     XTestFakeButtonEvent(connection, 1, False, CurrentTime);
     XSync(connection, False);
+}
+
+void VirtualDisplay::resizeScreen(sf::Vector2u size)
+{
+    const Window root = DefaultRootWindow(connection);
+    XRRScreenConfiguration* configuration = XRRGetScreenInfo(connection, root);
+    int count = 0;
+    XRRScreenSize* sizes = configuration ? XRRConfigSizes(configuration, &count) : nullptr;
+    int chosen = -1;
+    for (int i = 0; i < count; ++i)
+        if (sizes[i].width == static_cast<int>(size.x) && sizes[i].height == static_cast<int>(size.y))
+            chosen = i;
+    Status status = BadValue;
+    if (chosen >= 0) {
+        Rotation rotation = RR_Rotate_0;
+        XRRConfigCurrentConfiguration(configuration, &rotation);
+        status = XRRSetScreenConfig(connection, configuration, root, chosen, rotation, CurrentTime);
+    }
+    if (configuration)
+        XRRFreeScreenConfigInfo(configuration);
+    XSync(connection, False);
+    if (status != Success)
+        throw std::runtime_error("the screen on " + displayName + " cannot be made " + std::to_string(size.x) + " x "
+                                 + std::to_string(size.y));
 }
 
 void VirtualDisplay::grabKeyboard()

@@ -33,6 +33,9 @@ struct DesktopSetup {
     // The screen's bits a pixel, and more options for Xvfb ("-extension", "GLX").
     int depth = 24;
     std::vector<std::string> serverOptions{};
+    // Shown by Xephyr -resizeable in a window of a private Xvfb, so that the
+    // screen's size can change while programs run on it, which Xvfb's cannot.
+    bool resizableScreen = false;
 };
 
 // The name (":3") of the X server that `starter` started with -displayfd 1,
@@ -112,6 +115,11 @@ public:
     void grabKeyboard();
     void ungrabKeyboard();
 
+    // Gives the screen another of the sizes it offers (640 x 480, 1600 x 1200
+    // ... on a resizable screen), as a laptop taken off its dock or
+    // `xrandr -s` does; throws where it does not offer that size.
+    void resizeScreen(sf::Vector2u size);
+
     // Kills the server at once, as a crashing desktop session does. The
     // test's own connection is closed first: only the programs on the server
     // see it go.
@@ -127,6 +135,8 @@ private:
     void openTopPanel(int height);
 
     std::unique_ptr<Process> server;
+    // Xephyr, on `server`, for a resizable screen.
+    std::unique_ptr<Process> nestedServer;
     std::unique_ptr<Process> windowManager;
     std::string displayName;
     _XDisplay* connection = nullptr;

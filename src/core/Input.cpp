@@ -48,6 +48,17 @@ void Game::handleEvents()
         else
             handleEvent(*event);
     }
+    // A screen that changes under the game (a laptop off its dock, another
+    // resolution) may leave the window larger than it, or off it: the window
+    // is fitted again on the monitor it is on, and a level run pauses as P
+    // pauses it, the player's screen having just changed.
+    if (desktopChanged()) {
+        const sf::Vector2i centre = window.getPosition() + sf::Vector2i(window.getSize() / 2u);
+        desktop = usableDesktopArea(centre);
+        fitWindow();
+        if (levelRunOnScreen(*this))
+            paused = true;
+    }
     // An intro that the focus left keeps running, as P is refused there: the
     // pause comes as soon as play begins.
     pauseWhileAway();

@@ -5,6 +5,9 @@
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/WindowHandle.hpp>
 
+#include <filesystem>
+#include <optional>
+
 // What the game needs from the operating system, said once for every system:
 // the build compiles the one implementation of the system it builds for
 // (posix/ for Linux on an X11 desktop, windows/ for Windows; under SFML 3,
@@ -27,6 +30,13 @@ void prepareProcess();
 // afterwards ends the game with status 1 and one line too.
 bool displayAvailable();
 
+// Where the folder of the game's files (`assets`, in the working folder) is
+// missing or cannot be read: says so where the player looks, in one line on
+// standard error and, where the game is started from the desktop rather than
+// a terminal (Windows), in a message box, which names the folder and waits for
+// the player. The game then plays on without the files.
+void sayTheAssetsAreMissing(const std::filesystem::path& folder);
+
 // Without a sound device, chooses a silent output for this process (OpenAL's
 // under SFML 2, SFML 3's own engine's null device under SFML 3) and says so
 // once on standard error; the game then plays on without sound.
@@ -45,9 +55,11 @@ void endWhenTheDisplayGoesAway(void (*sayWhatIsHeld)());
 void quitOnRequests();
 
 // Once the window exists: a session that logs off or shuts down while it is
-// open asks the game to quit too, where the system says so to windows rather
-// than to processes; a shutdown that is cancelled does not.
-void quitWhenTheSessionEnds(sf::WindowHandle window);
+// open ends the game too, where the system says so to windows rather than to
+// processes; a shutdown that is cancelled does not. As the system may end the
+// process as soon as the window has answered, `endInOrder` runs first, then
+// the request is noted.
+void quitWhenTheSessionEnds(sf::WindowHandle window, void (*endInOrder)());
 
 // Whether such a request has come.
 bool quitRequested();
@@ -59,15 +71,20 @@ bool desktopIsMovingTheWindow(sf::WindowHandle window);
 
 // Where the game's window may lie: the part of the desktop that the inside of
 // a window with a title bar and a close button may take without lying under a
-// panel or the taskbar, in desktop pixels, and where that inside lies within
-// the frame that the desktop draws around it: a window's position names the
-// frame's corner. The area is empty where the system does not say.
+// panel or the taskbar, on the monitor that holds `near` (without it, the
+// pointer), in desktop pixels, and where that inside lies within the frame that
+// the desktop draws around it: a window's position names the frame's corner.
+// The area is empty where the system does not say.
 struct DesktopArea {
     sf::IntRect usable;
     sf::Vector2i insideOffset;
 };
 
-DesktopArea usableDesktopArea();
+DesktopArea usableDesktopArea(std::optional<sf::Vector2i> near = std::nullopt);
+
+// Whether the desktop's size or monitors have changed since this was last
+// asked; the first call starts listening.
+bool desktopChanged();
 
 // Once the window exists, and after SFML has given it the icon: where the
 // desktop reads a window's picture from a place of its own that SFML does not

@@ -244,3 +244,37 @@ TEST(WindowManager, AnotherProgramTakingTheKeyboardPausesPlay)
     EXPECT_TRUE(game.quit());
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }
+
+// The screen shrinks under the game to 640 x 480, as when a laptop leaves its
+// dock, and grows back: each time the window is fitted again by the rules it
+// opened by, wholly on the screen and showing the whole frame, and play
+// pauses until P.
+TEST(WindowManager, AScreenThatChangesSizeGetsTheWindowFittedAgainAndPausesPlay)
+{
+    DesktopSetup desktop{{1600, 1200}, true};
+    desktop.resizableScreen = true;
+    GameSession game(gameDirectory, desktop);
+    ASSERT_TRUE(game.waitForWindow());
+    game.display.tap("Return");
+    ASSERT_TRUE(playBegins(game)) << "play does not begin";
+
+    for (const sf::Vector2u size : {sf::Vector2u(640, 480), sf::Vector2u(1600, 1200)}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        game.display.resizeScreen(size);
+        const sf::IntRect screen(sf::Vector2i(0, 0), sf::Vector2i(size));
+        sf::IntRect framed;
+        EXPECT_TRUE(centredWithin(game, screen, framed)) << "framed at " << asText(framed);
+        const sf::IntRect inside = game.display.place(game.window);
+        expectLargestFit(framed, inside, screen);
+        EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+            return frame.getSize() == sf::Vector2u(sf::Vector2i(width(inside), height(inside)))
+                && showsText(frame, textBox::pause);
+        })) << "not paused, or not the whole frame";
+        game.display.tap("p");
+        EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) {
+            return !showsText(frame, textBox::pause) && shipMark(frame).has_value();
+        })) << "P does not resume";
+    }
+    EXPECT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}

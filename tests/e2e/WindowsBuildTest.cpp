@@ -216,24 +216,32 @@ TEST_F(WindowsBuild, StartedFromAnotherFolderShowsTheTitleAndItsIcon)
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }
 
-// Without assets/ both builds say the same, byte for byte: no line break added.
-// The Windows build reads them beside itself, so it runs from a folder that
-// holds the program and its DLL alone.
-TEST_F(WindowsBuild, WithoutAssetsSaysWhatTheLinuxBuildSays)
+// Without assets/ both builds say the same on standard output, byte for byte:
+// no line break added. The Windows build reads them beside itself, so it runs
+// from a folder that holds the program and its DLL alone; before its window
+// opens, a message box says that the folder is missing, and Enter closes it.
+TEST_F(WindowsBuild, WithoutAssetsSaysSoInABoxThenWhatTheLinuxBuildSays)
 {
     TemporaryDirectory emptyDirectory;
     TemporaryDirectory programAlone;
     for (const char* file : {"zephyrion.exe", "OpenAL32.dll"})
         std::filesystem::copy_file(*windowsGameDirectory() / file, programAlone.path() / file);
-    auto playAndQuit = [](GameSession game) {
+    auto playAndQuit = [](GameSession game, bool saysSoInABox) {
+        if (saysSoInABox) {
+            EXPECT_NE(game.display.waitForWindow("Zephyrion: files missing", std::chrono::seconds(30)), 0u);
+            EXPECT_EQ(game.display.waitForWindow("Zephyrion", std::chrono::milliseconds(0)), 0u)
+                << "the window opened before the box was closed";
+            game.display.tap("Return");
+        }
         EXPECT_TRUE(reachPlayInDebugView(game));
         EXPECT_TRUE(fireInDebugView(game));
         EXPECT_TRUE(game.quit());
         EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
         return game.process.standardOutput();
     };
-    const std::string linuxOutput = playAndQuit(startLinuxGame(emptyDirectory.path()));
-    const std::string windowsOutput = playAndQuit(startWindowsGame(emptyDirectory.path(), {}, {}, programAlone.path()));
+    const std::string linuxOutput = playAndQuit(startLinuxGame(emptyDirectory.path()), false);
+    const std::string windowsOutput
+        = playAndQuit(startWindowsGame(emptyDirectory.path(), {}, {}, programAlone.path()), true);
     EXPECT_NE(linuxOutput, "");
     EXPECT_EQ(windowsOutput, linuxOutput);
 }

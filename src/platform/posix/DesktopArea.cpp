@@ -56,9 +56,9 @@ std::optional<sf::IntRect> workArea(Display* display, const sf::IntRect& screen)
 }
 
 // The monitor that the window opens on, where the server tells of its
-// monitors (RandR 1.5): the one holding the pointer, else the primary one,
-// else the first.
-std::optional<sf::IntRect> chosenMonitor(Display* display)
+// monitors (RandR 1.5): the one holding `near` or else the pointer, else the
+// primary one, else the first.
+std::optional<sf::IntRect> chosenMonitor(Display* display, std::optional<sf::Vector2i> near)
 {
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor)
@@ -69,7 +69,11 @@ std::optional<sf::IntRect> chosenMonitor(Display* display)
     int x = 0, y = 0, childX = 0, childY = 0;
     unsigned int buttons = 0;
     const bool pointerHere
-        = XQueryPointer(display, root, &pointerRoot, &pointerChild, &x, &y, &childX, &childY, &buttons);
+        = near || XQueryPointer(display, root, &pointerRoot, &pointerChild, &x, &y, &childX, &childY, &buttons);
+    if (near) {
+        x = near->x;
+        y = near->y;
+    }
     int count = 0;
     XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
     std::optional<sf::IntRect> underPointer, primary, first;
@@ -156,7 +160,7 @@ std::vector<long> frameExtents(Display* display)
 
 } // namespace
 
-DesktopArea usableDesktopArea()
+DesktopArea usableDesktopArea(std::optional<sf::Vector2i> near)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
@@ -167,7 +171,7 @@ DesktopArea usableDesktopArea()
     sf::IntRect area = workArea(display, screen).value_or(screen);
     // The work area spans every monitor of the desktop: the window opens on
     // one of them, and not across the edge between two.
-    if (const std::optional<sf::IntRect> monitor = chosenMonitor(display))
+    if (const std::optional<sf::IntRect> monitor = chosenMonitor(display, near))
         area = overlap(::left(area), ::top(area), width(area), height(area), *monitor).value_or(*monitor);
     const std::vector<long> frame = frameExtents(display);
     XCloseDisplay(display);

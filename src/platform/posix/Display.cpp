@@ -3,6 +3,7 @@
 #include <SFML/Window/Context.hpp>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -171,4 +172,29 @@ bool desktopIsMovingTheWindow(sf::WindowHandle window)
         return false;
     const unsigned int buttons = Button1Mask | Button2Mask | Button3Mask;
     return (state & buttons) && child != None && child == topLevelOf(display, window);
+}
+
+// RandR tells its clients when the screen changes size or its monitors change;
+// the kept connection listens, on the root window.
+bool desktopChanged()
+{
+    Display* display = keptConnection();
+    if (!display)
+        return false;
+    // Negative where the server has no RandR.
+    static const int eventBase = [display] {
+        int base = 0, errorBase = 0;
+        if (!XRRQueryExtension(display, &base, &errorBase))
+            return -1;
+        XRRSelectInput(display, DefaultRootWindow(display), RRScreenChangeNotifyMask);
+        XFlush(display);
+        return base;
+    }();
+    bool changed = false;
+    XEvent event;
+    while (eventBase >= 0 && XCheckTypedEvent(display, eventBase + RRScreenChangeNotify, &event)) {
+        XRRUpdateConfiguration(&event);
+        changed = true;
+    }
+    return changed;
 }

@@ -37,3 +37,9 @@ void prepareProcess()
     // reason to end the game: the writes fail quietly and play goes on.
     std::signal(SIGPIPE, SIG_IGN);
 }
+
+void sayTheAssetsAreMissing(const std::filesystem::path& folder)
+{
+    std::fprintf(stderr, "Zephyrion: the game's files are missing: no folder \"%s\" to read; playing without them.\n",
+                 folder.c_str());
+}
