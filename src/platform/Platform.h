@@ -71,7 +71,7 @@ bool desktopIsMovingTheWindow(sf::WindowHandle window);
 
 // Where the game's window may lie: the part of the desktop that the inside of
 // a window with a title bar and a close button may take without lying under a
-// panel or the taskbar, on the monitor that holds `near` (without it, the
+// panel or the taskbar, on the monitor that holds `around` (without it, the
 // pointer), in desktop pixels, and where that inside lies within the frame that
 // the desktop draws around it: a window's position names the frame's corner.
 // The area is empty where the system does not say.
@@ -80,7 +80,7 @@ struct DesktopArea {
     sf::Vector2i insideOffset;
 };
 
-DesktopArea usableDesktopArea(std::optional<sf::Vector2i> near = std::nullopt);
+DesktopArea usableDesktopArea(std::optional<sf::Vector2i> around = std::nullopt);
 
 // Whether the desktop's size or monitors have changed since this was last
 // asked; the first call starts listening.

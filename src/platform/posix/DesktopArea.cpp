@@ -56,9 +56,9 @@ std::optional<sf::IntRect> workArea(Display* display, const sf::IntRect& screen)
 }
 
 // The monitor that the window opens on, where the server tells of its
-// monitors (RandR 1.5): the one holding `near` or else the pointer, else the
+// monitors (RandR 1.5): the one holding `around` or else the pointer, else the
 // primary one, else the first.
-std::optional<sf::IntRect> chosenMonitor(Display* display, std::optional<sf::Vector2i> near)
+std::optional<sf::IntRect> chosenMonitor(Display* display, std::optional<sf::Vector2i> around)
 {
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor)
@@ -69,10 +69,10 @@ std::optional<sf::IntRect> chosenMonitor(Display* display, std::optional<sf::Vec
     int x = 0, y = 0, childX = 0, childY = 0;
     unsigned int buttons = 0;
     const bool pointerHere
-        = near || XQueryPointer(display, root, &pointerRoot, &pointerChild, &x, &y, &childX, &childY, &buttons);
-    if (near) {
-        x = near->x;
-        y = near->y;
+        = around || XQueryPointer(display, root, &pointerRoot, &pointerChild, &x, &y, &childX, &childY, &buttons);
+    if (around) {
+        x = around->x;
+        y = around->y;
     }
     int count = 0;
     XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
@@ -160,7 +160,7 @@ std::vector<long> frameExtents(Display* display)
 
 } // namespace
 
-DesktopArea usableDesktopArea(std::optional<sf::Vector2i> near)
+DesktopArea usableDesktopArea(std::optional<sf::Vector2i> around)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
@@ -171,7 +171,7 @@ DesktopArea usableDesktopArea(std::optional<sf::Vector2i> near)
     sf::IntRect area = workArea(display, screen).value_or(screen);
     // The work area spans every monitor of the desktop: the window opens on
     // one of them, and not across the edge between two.
-    if (const std::optional<sf::IntRect> monitor = chosenMonitor(display, near))
+    if (const std::optional<sf::IntRect> monitor = chosenMonitor(display, around))
         area = overlap(::left(area), ::top(area), width(area), height(area), *monitor).value_or(*monitor);
     const std::vector<long> frame = frameExtents(display);
     XCloseDisplay(display);

@@ -38,19 +38,19 @@ RECT frameOn(HMONITOR monitor)
 
 } // namespace
 
-// The work area of the monitor that the window opens on: the one under `near`
+// The work area of the monitor that the window opens on: the one under `around`
 // or else the pointer, where the player has just started the game, else the
 // primary. The
 // process is aware of each monitor's scaling from its start (its manifest), so
 // these are the screen's own pixels. A work area smaller than the frame leaves
 // the inside a pixel, the least window there is, rather than nothing, which
 // would stand for a desktop that did not say.
-DesktopArea usableDesktopArea(std::optional<sf::Vector2i> near)
+DesktopArea usableDesktopArea(std::optional<sf::Vector2i> around)
 {
     POINT pointer = {0, 0};
     // Where the pointer cannot be read, the corner of the primary monitor stands for it.
-    if (near)
-        pointer = {near->x, near->y};
+    if (around)
+        pointer = {around->x, around->y};
     else if (!GetCursorPos(&pointer))
         pointer = {0, 0};
     const HMONITOR monitor = MonitorFromPoint(pointer, MONITOR_DEFAULTTOPRIMARY);
