@@ -3,7 +3,6 @@
 #include "harness/Polling.h"
 #include "sfml/Sfml.h"
 
-#include "platform/posix/WindowProperty.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -60,9 +59,27 @@ Window viewableWindowTitled(Display* connection, Window parent, const std::strin
     return found;
 }
 
-std::vector<long> rootNumbers(Display* connection, const char* name, Atom type)
+// A window's property of 32-bit items of any type, at most `most` of them, as
+// Xlib gives them, a long each; empty where it is not set.
+std::vector<long> propertyNumbers(Display* connection, Window window, const char* name, long most)
 {
-    return numbersOf(connection, DefaultRootWindow(connection), name, type, 64);
+    Atom type = None;
+    int bits = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* items = nullptr;
+    XGetWindowProperty(connection, window, XInternAtom(connection, name, False), 0, most, False, AnyPropertyType, &type,
+                       &bits, &count, &after, &items);
+    std::vector<long> numbers;
+    if (items && bits == 32)
+        numbers.assign(reinterpret_cast<const long*>(items), reinterpret_cast<const long*>(items) + count);
+    if (items)
+        XFree(items);
+    return numbers;
+}
+
+std::vector<long> rootNumbers(Display* connection, const char* name)
+{
+    return propertyNumbers(connection, DefaultRootWindow(connection), name, 64);
 }
 
 // The position of the lowest set bit of a colour mask of the visual.
@@ -194,7 +211,7 @@ void VirtualDisplay::startWindowManager()
         [&] {
             if (!windowManager->running())
                 return true;
-            if (rootNumbers(connection, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty())
+            if (rootNumbers(connection, "_NET_SUPPORTING_WM_CHECK").empty())
                 return false;
             XEvent request = {};
             request.xclient.type = ClientMessage;
@@ -204,7 +221,7 @@ void VirtualDisplay::startWindowManager()
             XSendEvent(connection, DefaultRootWindow(connection), False,
                        SubstructureNotifyMask | SubstructureRedirectMask, &request);
             XSync(connection, False);
-            return !numbersOf(connection, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4).empty();
+            return !propertyNumbers(connection, probe, "_NET_FRAME_EXTENTS", 4).empty();
         },
         std::chrono::seconds(20));
     XDestroyWindow(connection, probe);
@@ -282,7 +299,7 @@ void VirtualDisplay::openTopPanel(int height)
     XSync(connection, False);
     if (!waitUntil(
             [&] {
-                const std::vector<long> area = rootNumbers(connection, "_NET_WORKAREA", XA_CARDINAL);
+                const std::vector<long> area = rootNumbers(connection, "_NET_WORKAREA");
                 return area.size() >= 4 && area[1] == height;
             },
             std::chrono::seconds(10)))
@@ -324,7 +341,7 @@ std::optional<sf::Image> VirtualDisplay::icon(WindowId window, sf::Vector2u size
 {
     // One image after another: its width, its height, then its pixels row by
     // row, a number each, ARGB.
-    const std::vector<long> numbers = numbersOf(connection, window, "_NET_WM_ICON", XA_CARDINAL, 1 << 20);
+    const std::vector<long> numbers = propertyNumbers(connection, window, "_NET_WM_ICON", 1 << 20);
     std::size_t at = 0;
     while (at + 2 <= numbers.size()) {
         const auto width = static_cast<unsigned>(numbers[at]), height = static_cast<unsigned>(numbers[at + 1]);
