@@ -12,17 +12,18 @@
 // the build compiles the one implementation of the system it builds for
 // (posix/ for Linux on an X11 desktop, windows/ for Windows; under SFML 3,
 // whose audio engine is the same on every system, the sound device's check is
-// sfml3/'s). main calls
-// these before the Game exists, for what a desktop does to a program that SFML
-// meets badly: no display (SFML aborts), no sound device (every sound call
-// fails and says so on standard error, without end), the display going away
-// during play, the session asking it to quit, and output sent to a file or a
-// pipe.
+// sfml3/'s). main calls these before the Game exists, for what a desktop does
+// to a program that SFML meets badly: no display (SFML aborts), no OpenGL
+// (SFML crashes), no sound device (every sound call fails and says so on
+// standard error, without end), the display going away during play, the
+// session asking it to quit, and output sent to a file or a pipe.
 
-// First of all: the allocator tuned for the game's frames, and standard output
-// written as it comes, with no byte added or changed, and without ending the
-// game when its reader goes away. Where no launcher does it (Windows), the
-// working folder becomes the program's own, where its assets lie.
+// First of all: standard input, output and error that the game was started
+// without opened on /dev/null, the allocator tuned for the game's frames, and
+// standard output written as it comes, with no byte added or changed, and
+// without ending the game when its reader goes away. Where no launcher does
+// it (Windows), the working folder becomes the program's own, where its
+// assets lie.
 void prepareProcess();
 
 // True if a window can be opened and drawn in with OpenGL; otherwise says why

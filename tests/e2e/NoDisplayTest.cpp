@@ -1,3 +1,4 @@
+#include "harness/Polling.h"
 #include "harness/Process.h"
 #include "harness/VirtualDisplay.h"
 
@@ -91,15 +92,25 @@ TEST_P(NoOpenGl, SaysSoInOneLineAndEndsWithStatus1)
     VirtualDisplay display(GetParam().desktop);
     Process::Environment environment = Process::inheritedEnvironment();
     environment["DISPLAY"] = display.name();
-    // Where no sound device opens, that is said too.
-    environment["ALSOFT_DRIVERS"] = "null";
     if (GetParam().driversPath)
         environment["LIBGL_DRIVERS_PATH"] = *GetParam().driversPath;
     Process game(ZEPHYRION_BINARY, {}, ZEPHYRION_GAME_DIRECTORY, environment);
 
-    ASSERT_TRUE(game.waitForExit(std::chrono::seconds(20)));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !game.running() || display.waitForWindow("Zephyrion", std::chrono::milliseconds(0)) != 0; },
+        std::chrono::seconds(20)));
+    // Mesa 25 (Debian 13 on) has its software driver built in, and finds it
+    // without the path.
+    if (GetParam().driversPath && game.running())
+        GTEST_SKIP() << "OpenGL starts here without LIBGL_DRIVERS_PATH";
+    ASSERT_TRUE(game.waitForExit(std::chrono::seconds(10)));
     EXPECT_EQ(game.exitStatus(), 1);
-    const std::string message = game.standardError();
+    // The window is made after the sound device is tried, which may say that
+    // there is none.
+    std::string message = game.standardError();
+    const std::string noSound = "Zephyrion: no sound device could be opened; playing without sound.\n";
+    if (message.rfind(noSound, 0) == 0)
+        message.erase(0, noSound.size());
     EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
     EXPECT_EQ(message.rfind("Zephyrion: the display \"" + display.name() + "\" offers no OpenGL", 0), 0u) << message;
     EXPECT_NE(message.find(GetParam().problem), std::string::npos) << message;

@@ -12,6 +12,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -174,8 +177,28 @@ bool desktopIsMovingTheWindow(sf::WindowHandle window)
     return (state & buttons) && child != None && child == topLevelOf(display, window);
 }
 
-// RandR tells its clients when the screen changes size or its monitors change;
-// the kept connection listens, on the root window.
+namespace {
+
+// The screen's size and its monitors' places, as RandR tells them.
+std::vector<int> screenLayout(Display* display)
+{
+    std::vector<int> layout
+        = {DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+    int count = 0;
+    XRRMonitorInfo* monitors = XRRGetMonitors(display, DefaultRootWindow(display), True, &count);
+    for (int i = 0; i < count; ++i)
+        layout.insert(layout.end(), {monitors[i].x, monitors[i].y, monitors[i].width, monitors[i].height});
+    if (monitors)
+        XRRFreeMonitors(monitors);
+    return layout;
+}
+
+} // namespace
+
+// RandR tells its clients when the screen changes, the kept connection
+// listening on the root window; it also tells when a client only asks it to
+// look at its outputs again (SFML 3 does as it opens a window), so the
+// screen's size and monitors are compared with what they were.
 bool desktopChanged()
 {
     Display* display = keptConnection();
@@ -190,11 +213,17 @@ bool desktopChanged()
         XFlush(display);
         return base;
     }();
-    bool changed = false;
+    static std::vector<int> lastLayout = eventBase >= 0 ? screenLayout(display) : std::vector<int>();
+    bool told = false;
     XEvent event;
     while (eventBase >= 0 && XCheckTypedEvent(display, eventBase + RRScreenChangeNotify, &event)) {
         XRRUpdateConfiguration(&event);
-        changed = true;
+        told = true;
     }
+    if (!told)
+        return false;
+    std::vector<int> layout = screenLayout(display);
+    const bool changed = layout != lastLayout;
+    lastLayout = std::move(layout);
     return changed;
 }
