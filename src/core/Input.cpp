@@ -39,9 +39,9 @@ void Game::handleEvents()
 {
     // A lost focus while the window still has it is the keyboard taken by a
     // grab: a window manager moving the window by its title bar, another
-    // program, a screen locker. SFML 3 also grabs and lets go as it opens its
-    // window, which comes as a lost focus given back at once, in the same
-    // batch of events: that is no loss.
+    // program, a screen locker. SFML 3 also reports, as it opens its window, a
+    // lost focus given back at once, in the same batch of events: that is no
+    // loss.
     bool keyboardTaken = false;
     while (const std::optional<sf::Event> event = nextEvent(window)) {
         const WindowEventKind kind = describe(*event).kind;

@@ -5,6 +5,7 @@
 #include <X11/Xproto.h>
 #include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -87,8 +88,17 @@ OpenGlCheck openGlStarts()
         const unsigned glVersion = 0x1F02;
         _exit(context.setActive(true) && getString && getString(glVersion) ? 0 : 1);
     }
+    // A check that does not end within seconds is given up, and SFML tries
+    // for itself: the check must never be what keeps the game from starting.
     int status = 0;
-    if (waitpid(child, &status, 0) != child)
+    pid_t ended = 0;
+    for (int wait = 0; wait < 500 && (ended = waitpid(child, &status, WNOHANG)) == 0; ++wait)
+        usleep(10000);
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    if (ended != child)
         return OpenGlCheck::starts;
     if (WIFSIGNALED(status))
         return OpenGlCheck::noVisual;
