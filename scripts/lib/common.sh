@@ -33,3 +33,36 @@ installMissing() {
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# aptMirrors prints the mirrors that this machine's apt uses, one a line, from
+# its deb822 sources and its one-line sources.list.
+aptMirrors() {
+  { cat /etc/apt/sources.list.d/*.sources | sed -n 's/^URIs://p'
+    sed -n 's/^deb\s\+\(\[[^]]*\]\s*\)\?\(\S\+\).*/\2/p' /etc/apt/sources.list; } 2>/dev/null |
+    tr -s ' \t' '\n' | sed '/^$/d' || true
+}
+# debianMirror prints the first of them that is not the security mirror, and
+# ends the script where there is none.
+debianMirror() {
+  local mirror
+  mirror=$(aptMirrors | grep -v -- '-security/\?$' | head -n 1 || true)
+  [ -n "$mirror" ] || { echo "no Debian mirror found in apt's sources" >&2; exit 1; }
+  echo "$mirror"
+}
+# debianSecurityMirror prints the security mirror, or nothing.
+debianSecurityMirror() { aptMirrors | grep -- '-security/\?$' | head -n 1 || true; }
+
+# gameVersion prints the version that CMakeLists.txt's project() gives, and
+# ends the script where there is none.
+gameVersion() {
+  local version
+  version=$(sed -n 's/^project(Zephyrion VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+  [ -n "$version" ] || { echo "no version in CMakeLists.txt's project()" >&2; exit 1; }
+  echo "$version"
+}
+
+# onVirtualScreen COMMAND... runs COMMAND under a virtual X server of its own.
+# The screen is taller than the window: SFML centres new windows on the wrong
+# axis. -noreset keeps the server up between clients: a server that resets
+# when its last client leaves refuses the next one that connects meanwhile.
+onVirtualScreen() { xvfb-run -a -s "-screen 0 1280x1280x24 -noreset" "$@"; }

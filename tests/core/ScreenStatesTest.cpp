@@ -1,5 +1,6 @@
 #include "support/Probe.h"
 #include "support/ScreenFlags.h"
+#include "support/TestHelpers.h"
 
 #include "core/WindowPlacement.h"
 #include "entities/Player.h"
@@ -129,7 +130,7 @@ TEST_F(ScreenStates, ABossBroughtDownAsTheDeathFollowUpComesDueWinsTheLevel)
         // On the weak spot's test point.
         shot->hitbox.setPosition(sf::Vector2f(432, 328));
 
-        game->runIteration();
+        EXPECT_EQ(outputOf([&] { game->runIteration(); }), "CRASH\n");
 
         ASSERT_TRUE(game->bossDefeated);
         EXPECT_FALSE(game->levelIntro);

@@ -1,5 +1,6 @@
 #include "e2e/GameSession.h"
 
+#include "e2e/Screens.h"
 #include "harness/Polling.h"
 
 #include <gtest/gtest.h>
@@ -61,4 +62,49 @@ bool GameSession::quit(std::chrono::milliseconds bound)
 {
     display.tap("Escape");
     return process.waitForExit(bound);
+}
+
+std::optional<sf::Image> titleFrame(GameSession& game)
+{
+    sf::Image title;
+    const std::filesystem::path picture = std::filesystem::path(ZEPHYRION_GAME_DIRECTORY) / "assets/16/title.png";
+    if (!title.loadFromFile(picture.string()) || !game.waitForWindow())
+        return std::nullopt;
+    sf::Image frame;
+    const bool shown = game.waitForScreen([&](const sf::Image& shot) {
+        frame = shot;
+        return titlePictureMatch(shot, title) > 0.97 && showsText(shot, textBox::hiScore)
+            && showsText(shot, textBox::credit) && showsText(shot, textBox::pressStart);
+    });
+    if (!shown)
+        return std::nullopt;
+    return frame;
+}
+
+std::optional<double> titleDifferenceFromThisBuild(GameSession& game)
+{
+    GameSession reference(ZEPHYRION_GAME_DIRECTORY);
+    const std::optional<sf::Image> referenceTitle = titleFrame(reference);
+    if (!referenceTitle || !reference.quit())
+        return std::nullopt;
+    const std::optional<sf::Image> title = titleFrame(game);
+    if (!title)
+        return std::nullopt;
+    return differingShare(*title, *referenceTitle);
+}
+
+bool playAndFire(GameSession& game)
+{
+    game.display.tap("Return");
+    if (!game.waitForScreen(
+            [](const sf::Image& frame) { return showsText(frame, textBox::level) && blackBut(frame, textBox::level); }))
+        return false;
+    std::optional<sf::Vector2f> mark;
+    if (!game.waitForScreen([&](const sf::Image& frame) {
+            mark = shipMark(frame);
+            return mark && showsText(frame, textBox::esLabel);
+        }))
+        return false;
+    game.display.tap("k");
+    return game.waitForScreen([&](const sf::Image& frame) { return showsShotAbove(frame, *mark); });
 }

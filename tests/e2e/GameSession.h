@@ -50,3 +50,16 @@ public:
     Process process;
     VirtualDisplay::WindowId window = 0;
 };
+
+// The title with all its texts, "Press Start" among them, once its picture
+// (this build's assets/16/title.png) is drawn; nothing if it never is.
+std::optional<sf::Image> titleFrame(GameSession& game);
+
+// The share of pixels apart by more than a rounding between `game`'s title
+// and this build's binary's, started beside it; nothing if either never
+// shows its title.
+std::optional<double> titleDifferenceFromThisBuild(GameSession& game);
+
+// From the title: Enter, the level's intro, the ship on the play field, K,
+// and a shot above the ship; false at the first that does not come.
+bool playAndFire(GameSession& game);

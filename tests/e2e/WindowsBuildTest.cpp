@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The Windows build as a Windows player meets it: zephyrion.exe from the
@@ -45,23 +46,6 @@ GameSession startWindowsGame(const std::filesystem::path& workingDirectory,
 GameSession startLinuxGame(const std::filesystem::path& workingDirectory)
 {
     return GameSession(workingDirectory);
-}
-
-// The title with all its texts, "Press Start" among them, once its picture is drawn.
-std::optional<sf::Image> titleFrame(GameSession& game)
-{
-    sf::Image title;
-    if (!title.loadFromFile((linuxGameDirectory / "assets/16/title.png").string()) || !game.waitForWindow())
-        return std::nullopt;
-    sf::Image frame;
-    const bool shown = game.waitForScreen([&](const sf::Image& shot) {
-        frame = shot;
-        return titlePictureMatch(shot, title) > 0.97 && showsText(shot, textBox::hiScore)
-            && showsText(shot, textBox::credit) && showsText(shot, textBox::pressStart);
-    });
-    if (!shown)
-        return std::nullopt;
-    return frame;
 }
 
 // Runs `arguments` under Wine and waits until its server has gone, so that
@@ -119,27 +103,13 @@ protected:
 // a shot, pause and back, the debug view and back, and Escape with status 0.
 TEST_F(WindowsBuild, PlaysFromTheTitleToEscapeWithTheLinuxBuildsPictures)
 {
-    GameSession linuxGame = startLinuxGame(linuxGameDirectory);
-    const std::optional<sf::Image> linuxTitle = titleFrame(linuxGame);
-    ASSERT_TRUE(linuxTitle);
-    ASSERT_TRUE(linuxGame.quit());
-
     GameSession game = startWindowsGame(*windowsGameDirectory());
-    const std::optional<sf::Image> title = titleFrame(game);
-    ASSERT_TRUE(title);
+    const std::optional<double> titleDifference = titleDifferenceFromThisBuild(game);
+    ASSERT_TRUE(titleDifference);
+    EXPECT_LT(*titleDifference, 0.005);
     EXPECT_EQ(game.display.size(game.window), sf::Vector2u(1024, 960));
-    EXPECT_LT(differingShare(*title, *linuxTitle), 0.005);
 
-    game.display.tap("Return");
-    EXPECT_TRUE(game.waitForScreen(
-        [](const sf::Image& frame) { return showsText(frame, textBox::level) && blackBut(frame, textBox::level); }));
-    std::optional<sf::Vector2f> mark;
-    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
-        mark = shipMark(frame);
-        return mark && showsText(frame, textBox::esLabel);
-    }));
-    game.display.tap("k");
-    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return showsShotAbove(frame, *mark); }));
+    EXPECT_TRUE(playAndFire(game));
     game.display.tap("p");
     EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::pause); }));
     game.display.tap("p");
@@ -226,22 +196,13 @@ TEST_F(WindowsBuild, WithoutAssetsSaysSoInABoxThenWhatTheLinuxBuildSays)
     TemporaryDirectory programAlone;
     for (const char* file : {"zephyrion.exe", "OpenAL32.dll"})
         std::filesystem::copy_file(*windowsGameDirectory() / file, programAlone.path() / file);
-    auto playAndQuit = [](GameSession game, bool saysSoInABox) {
-        if (saysSoInABox) {
-            EXPECT_NE(game.display.waitForWindow("Zephyrion: files missing", std::chrono::seconds(30)), 0u);
-            EXPECT_EQ(game.display.waitForWindow("Zephyrion", std::chrono::milliseconds(0)), 0u)
-                << "the window opened before the box was closed";
-            game.display.tap("Return");
-        }
-        EXPECT_TRUE(reachPlayInDebugView(game));
-        EXPECT_TRUE(fireInDebugView(game));
-        EXPECT_TRUE(game.quit());
-        EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
-        return game.process.standardOutput();
-    };
-    const std::string linuxOutput = playAndQuit(startLinuxGame(emptyDirectory.path()), false);
-    const std::string windowsOutput
-        = playAndQuit(startWindowsGame(emptyDirectory.path(), {}, {}, programAlone.path()), true);
+    const std::string linuxOutput = standardOutputOfDebugViewRun(startLinuxGame(emptyDirectory.path()));
+    GameSession windowsGame = startWindowsGame(emptyDirectory.path(), {}, {}, programAlone.path());
+    EXPECT_NE(windowsGame.display.waitForWindow("Zephyrion: files missing", std::chrono::seconds(30)), 0u);
+    EXPECT_EQ(windowsGame.display.waitForWindow("Zephyrion", std::chrono::milliseconds(0)), 0u)
+        << "the window opened before the box was closed";
+    windowsGame.display.tap("Return");
+    const std::string windowsOutput = standardOutputOfDebugViewRun(std::move(windowsGame));
     EXPECT_NE(linuxOutput, "");
     EXPECT_EQ(windowsOutput, linuxOutput);
 }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the packaging tests: a scratch folder that goes when the test ends,
 # and the checks that an install tree and the unpacked package both pass.
 set -euo pipefail
