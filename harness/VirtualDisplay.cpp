@@ -3,7 +3,6 @@
 #include "harness/Polling.h"
 #include "sfml/Sfml.h"
 
-#include "platform/posix/WindowProperty.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -60,9 +59,27 @@ Window viewableWindowTitled(Display* connection, Window parent, const std::strin
     return found;
 }
 
-std::vector<long> rootNumbers(Display* connection, const char* name, Atom type)
+// A window's property of 32-bit items of any type, at most `most` of them, as
+// Xlib gives them, a long each; empty where it is not set.
+std::vector<long> propertyNumbers(Display* connection, Window window, const char* name, long most)
 {
-    return numbersOf(connection, DefaultRootWindow(connection), name, type, 64);
+    Atom type = None;
+    int bits = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* items = nullptr;
+    XGetWindowProperty(connection, window, XInternAtom(connection, name, False), 0, most, False, AnyPropertyType, &type,
+                       &bits, &count, &after, &items);
+    std::vector<long> numbers;
+    if (items && bits == 32)
+        numbers.assign(reinterpret_cast<const long*>(items), reinterpret_cast<const long*>(items) + count);
+    if (items)
+        XFree(items);
+    return numbers;
+}
+
+std::vector<long> rootNumbers(Display* connection, const char* name)
+{
+    return propertyNumbers(connection, DefaultRootWindow(connection), name, 64);
 }
 
 // The position of the lowest set bit of a colour mask of the visual.
@@ -130,16 +147,28 @@ std::string announcedDisplayName(Process& starter)
 
 VirtualDisplay::VirtualDisplay(const DesktopSetup& desktop)
 {
-    const std::string screen
-        = std::to_string(desktop.screenSize.x) + "x" + std::to_string(desktop.screenSize.y) + "x24";
+    const std::string screen = std::to_string(desktop.screenSize.x) + "x" + std::to_string(desktop.screenSize.y) + "x"
+        + std::to_string(desktop.depth);
     // The server picks a free display number itself and writes it to the
     // given descriptor, here its standard output, once it accepts clients.
-    server = std::make_unique<Process>(
-        "Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-        "/", Process::inheritedEnvironment());
+    std::vector<std::string> options{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
+    options.insert(options.end(), desktop.serverOptions.begin(), desktop.serverOptions.end());
+    server = std::make_unique<Process>("Xvfb", options, "/", Process::inheritedEnvironment());
     displayName = announcedDisplayName(*server);
     if (displayName.empty())
         throw std::runtime_error("Xvfb did not start: " + server->standardError());
+    if (desktop.resizableScreen) {
+        Process::Environment environment = Process::inheritedEnvironment();
+        environment["DISPLAY"] = displayName;
+        const std::string size = std::to_string(desktop.screenSize.x) + "x" + std::to_string(desktop.screenSize.y);
+        nestedServer = std::make_unique<Process>(
+            "Xephyr",
+            std::vector<std::string>{"-displayfd", "1", "-resizeable", "-screen", size, "-nolisten", "tcp", "-noreset"},
+            "/", environment);
+        displayName = announcedDisplayName(*nestedServer);
+        if (displayName.empty())
+            throw std::runtime_error("Xephyr did not start: " + nestedServer->standardError());
+    }
 
     XSetErrorHandler(ignoreError);
     connection = XOpenDisplay(displayName.c_str());
@@ -149,7 +178,7 @@ VirtualDisplay::VirtualDisplay(const DesktopSetup& desktop)
         throw std::runtime_error("cannot use the X server on " + displayName);
     // Before the window manager, which reads the monitors as it starts.
     if (!desktop.monitors.empty())
-        showOnMonitors(desktop.monitors);
+        showOnMonitors(desktop.monitors, desktop.primaryMonitor);
     if (desktop.windowManager)
         startWindowManager();
     if (desktop.pointer)
@@ -165,6 +194,8 @@ VirtualDisplay::~VirtualDisplay()
         windowManager->stop();
     if (connection)
         XCloseDisplay(connection);
+    if (nestedServer)
+        nestedServer->stop();
     server->stop();
 }
 
@@ -180,7 +211,7 @@ void VirtualDisplay::startWindowManager()
         [&] {
             if (!windowManager->running())
                 return true;
-            if (rootNumbers(connection, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty())
+            if (rootNumbers(connection, "_NET_SUPPORTING_WM_CHECK").empty())
                 return false;
             XEvent request = {};
             request.xclient.type = ClientMessage;
@@ -190,7 +221,7 @@ void VirtualDisplay::startWindowManager()
             XSendEvent(connection, DefaultRootWindow(connection), False,
                        SubstructureNotifyMask | SubstructureRedirectMask, &request);
             XSync(connection, False);
-            return !numbersOf(connection, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4).empty();
+            return !propertyNumbers(connection, probe, "_NET_FRAME_EXTENTS", 4).empty();
         },
         std::chrono::seconds(20));
     XDestroyWindow(connection, probe);
@@ -198,7 +229,7 @@ void VirtualDisplay::startWindowManager()
         throw std::runtime_error("openbox did not start: " + windowManager->standardError());
 }
 
-void VirtualDisplay::showOnMonitors(const std::vector<sf::IntRect>& monitors)
+void VirtualDisplay::showOnMonitors(const std::vector<sf::IntRect>& monitors, std::optional<std::size_t> primary)
 {
     const Window root = DefaultRootWindow(connection);
     XRRScreenResources* resources = XRRGetScreenResources(connection, root);
@@ -216,6 +247,7 @@ void VirtualDisplay::showOnMonitors(const std::vector<sf::IntRect>& monitors)
         // About 96 pixels an inch.
         monitor->mwidth = width(monitors[i]) * 254 / 960;
         monitor->mheight = height(monitors[i]) * 254 / 960;
+        monitor->primary = primary == i;
         if (i == 0)
             monitor->outputs[0] = resources->outputs[0];
         XRRSetMonitor(connection, root, monitor);
@@ -267,7 +299,7 @@ void VirtualDisplay::openTopPanel(int height)
     XSync(connection, False);
     if (!waitUntil(
             [&] {
-                const std::vector<long> area = rootNumbers(connection, "_NET_WORKAREA", XA_CARDINAL);
+                const std::vector<long> area = rootNumbers(connection, "_NET_WORKAREA");
                 return area.size() >= 4 && area[1] == height;
             },
             std::chrono::seconds(10)))
@@ -309,7 +341,7 @@ std::optional<sf::Image> VirtualDisplay::icon(WindowId window, sf::Vector2u size
 {
     // One image after another: its width, its height, then its pixels row by
     // row, a number each, ARGB.
-    const std::vector<long> numbers = numbersOf(connection, window, "_NET_WM_ICON", XA_CARDINAL, 1 << 20);
+    const std::vector<long> numbers = propertyNumbers(connection, window, "_NET_WM_ICON", 1 << 20);
     std::size_t at = 0;
     while (at + 2 <= numbers.size()) {
         const auto width = static_cast<unsigned>(numbers[at]), height = static_cast<unsigned>(numbers[at + 1]);
@@ -430,19 +462,58 @@ void VirtualDisplay::movePointer(sf::Vector2i to)
     XSync(connection, False);
 }
 
-void VirtualDisplay::drag(sf::Vector2i from, sf::Vector2i to)
+void VirtualDisplay::drag(sf::Vector2i from, sf::Vector2i to, const std::function<void()>& midway)
 {
     movePointer(from);
     XTestFakeButtonEvent(connection, 1, True, CurrentTime);
     XSync(connection, False);
     // A window manager starts a move once the pointer has gone a few pixels
-    // with the button down, and follows it motion by motion.
-    const int steps = 10;
+    // with the button down, and follows it motion by motion. Half a second
+    // in all, for a program drawing slowly to see the button held.
+    const int steps = 24;
     for (int step = 1; step <= steps; ++step) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         movePointer(from + (to - from) * step / steps);
+        if (step == steps / 2 && midway)
+            midway();
     }
     XTestFakeButtonEvent(connection, 1, False, CurrentTime);
+    XSync(connection, False);
+}
+
+void VirtualDisplay::resizeScreen(sf::Vector2u size)
+{
+    const Window root = DefaultRootWindow(connection);
+    XRRScreenConfiguration* configuration = XRRGetScreenInfo(connection, root);
+    int count = 0;
+    XRRScreenSize* sizes = configuration ? XRRConfigSizes(configuration, &count) : nullptr;
+    int chosen = -1;
+    for (int i = 0; i < count; ++i)
+        if (sizes[i].width == static_cast<int>(size.x) && sizes[i].height == static_cast<int>(size.y))
+            chosen = i;
+    Status status = BadValue;
+    if (chosen >= 0) {
+        Rotation rotation = RR_Rotate_0;
+        XRRConfigCurrentConfiguration(configuration, &rotation);
+        status = XRRSetScreenConfig(connection, configuration, root, chosen, rotation, CurrentTime);
+    }
+    if (configuration)
+        XRRFreeScreenConfigInfo(configuration);
+    XSync(connection, False);
+    if (status != Success)
+        throw std::runtime_error("the screen on " + displayName + " cannot be made " + std::to_string(size.x) + " x "
+                                 + std::to_string(size.y));
+}
+
+void VirtualDisplay::grabKeyboard()
+{
+    XGrabKeyboard(connection, DefaultRootWindow(connection), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    XSync(connection, False);
+}
+
+void VirtualDisplay::ungrabKeyboard()
+{
+    XUngrabKeyboard(connection, CurrentTime);
     XSync(connection, False);
 }
 

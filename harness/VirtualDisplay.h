@@ -7,6 +7,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +26,16 @@ struct DesktopSetup {
     // The monitors that the screen is shown on, as RandR tells of them; one
     // the size of the screen if none are given.
     std::vector<sf::IntRect> monitors{};
+    // Which of them RandR marks primary; none if not given.
+    std::optional<std::size_t> primaryMonitor{};
     // Where the pointer starts: the middle of the screen if not given.
     std::optional<sf::Vector2i> pointer{};
+    // The screen's bits a pixel, and more options for Xvfb ("-extension", "GLX").
+    int depth = 24;
+    std::vector<std::string> serverOptions{};
+    // Shown by Xephyr -resizeable in a window of a private Xvfb, so that the
+    // screen's size can change while programs run on it, which Xvfb's cannot.
+    bool resizableScreen = false;
 };
 
 // The name (":3") of the X server that `starter` started with -displayfd 1,
@@ -35,7 +44,7 @@ struct DesktopSetup {
 // the server itself or a shell that leaves it running in the background.
 std::string announcedDisplayName(Process& starter);
 
-// A private X server (Xvfb, 24 bits) for one test, and the test's own
+// A private X server (Xvfb) for one test, and the test's own
 // connection to it: find a window by its title, read its size, place and
 // pixels, and type on the server's keyboard through the XTEST extension, as a
 // user would. Being private, its keyboard, input focus and pixels belong to
@@ -97,8 +106,19 @@ public:
     // Moves the pointer as the mouse would.
     void movePointer(sf::Vector2i to);
     // Presses the left button at `from`, moves the pointer to `to` in steps and
-    // lets go there, as a drag with the mouse.
-    void drag(sf::Vector2i from, sf::Vector2i to);
+    // lets go there, as a drag with the mouse; `midway` is called halfway,
+    // the button held.
+    void drag(sf::Vector2i from, sf::Vector2i to, const std::function<void()>& midway = {});
+
+    // Takes the keyboard from every window and gives it back, as another
+    // program's XGrabKeyboard or a screen locker does.
+    void grabKeyboard();
+    void ungrabKeyboard();
+
+    // Gives the screen another of the sizes it offers (640 x 480, 1600 x 1200
+    // ... on a resizable screen), as a laptop taken off its dock or
+    // `xrandr -s` does; throws where it does not offer that size.
+    void resizeScreen(sf::Vector2u size);
 
     // Kills the server at once, as a crashing desktop session does. The
     // test's own connection is closed first: only the programs on the server
@@ -110,11 +130,13 @@ private:
 
     void sendKey(const std::string& key, bool pressed);
     void startWindowManager();
-    void showOnMonitors(const std::vector<sf::IntRect>& monitors);
+    void showOnMonitors(const std::vector<sf::IntRect>& monitors, std::optional<std::size_t> primary);
     // Waits until the window manager's work area leaves the panel out.
     void openTopPanel(int height);
 
     std::unique_ptr<Process> server;
+    // Xephyr, on `server`, for a resizable screen.
+    std::unique_ptr<Process> nestedServer;
     std::unique_ptr<Process> windowManager;
     std::string displayName;
     _XDisplay* connection = nullptr;

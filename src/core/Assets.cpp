@@ -61,10 +61,11 @@ void setUpSprite(sf::Sprite& sprite, const sf::Texture& texture, float scale, fl
 
 } // namespace
 
-void Game::loadAssets()
+void Game::fitWindow()
 {
     const WindowPlacement placement = placeWindow(desktop.usable);
-    openWindow(window, placement.size, "Zephyrion");
+    if (window.getSize() != placement.size)
+        window.setSize(placement.size);
     // SFML centres a new window on the whole screen, panels and all, and on
     // X11 by the screen's width on both axes.
     window.setPosition(placement.position - desktop.insideOffset);
@@ -77,6 +78,12 @@ void Game::loadAssets()
     if (placement.size != frameSize)
         frame.move(sf::Vector2f(1.0f / 128, 1.0f / 128));
     window.setView(frame);
+}
+
+void Game::loadAssets()
+{
+    openWindow(window, placeWindow(desktop.usable).size, "Zephyrion");
+    fitWindow();
     window.setFramerateLimit(60);
 
     const bool fontLoaded = openFont(font, "assets/16/nes.otf");

@@ -104,7 +104,7 @@ public:
     sf::IntRect gaugeCell2{{0, 0}, {10, 3}};
     sf::IntRect gaugeCell3{{0, 0}, {15, 3}};
     sf::RectangleShape pauseOverlay{sf::Vector2f(0, 0)};
-    // The desktop the window was fitted to, when it opened.
+    // The desktop the window was fitted to, when it opened or last changed.
     DesktopArea desktop;
     sf::Music introMusic;
     sf::Music levelMusic;
@@ -145,6 +145,8 @@ public:
 
     // Window and assets (Assets.cpp).
     void loadAssets();
+    // The open window's size, place and view of the frame for `desktop`.
+    void fitWindow();
 
     // Registry (Registry.cpp).
     std::vector<DynamicEntity*>& entitiesWithTag(const std::string& tag);

@@ -37,15 +37,37 @@ void letGoOfEveryKey(Player& player)
 
 void Game::handleEvents()
 {
+    // A lost focus while the window still has it is the keyboard taken by a
+    // grab: a window manager moving the window by its title bar, another
+    // program, a screen locker. SFML 3 also reports, as it opens its window, a
+    // lost focus given back at once, in the same batch of events: that is no
+    // loss.
+    bool keyboardTaken = false;
     while (const std::optional<sf::Event> event = nextEvent(window)) {
-        // A window manager moving the window by its title bar holds the
-        // keyboard meanwhile, and SFML reports that as a lost focus too; the
-        // window still has the focus, and play goes on. The keys released
-        // during the move go to the window manager: they are let go all the same.
-        if (describe(*event).kind == WindowEventKind::LostFocus && window.hasFocus())
+        const WindowEventKind kind = describe(*event).kind;
+        if (kind == WindowEventKind::LostFocus && window.hasFocus()) {
+            // The keys released during the grab go to its holder.
             letGoOfEveryKey(*player);
-        else
+            // The window manager's move leaves play running.
+            keyboardTaken = !desktopIsMovingTheWindow(nativeHandle(window));
+        } else if (kind == WindowEventKind::GainedFocus && keyboardTaken) {
+            keyboardTaken = false;
+        } else {
             handleEvent(*event);
+        }
+    }
+    if (keyboardTaken)
+        handleEvent(makeEvent(WindowEventKind::LostFocus));
+    // A screen that changes under the game (a laptop off its dock, another
+    // resolution) may leave the window larger than it, or off it: the window
+    // is fitted again on the monitor it is on, and a level run pauses as P
+    // pauses it, the player's screen having just changed.
+    if (desktopChanged()) {
+        const sf::Vector2i centre = window.getPosition() + sf::Vector2i(window.getSize() / 2u);
+        desktop = usableDesktopArea(centre);
+        fitWindow();
+        if (levelRunOnScreen(*this))
+            paused = true;
     }
     // An intro that the focus left keeps running, as P is refused there: the
     // pause comes as soon as play begins.

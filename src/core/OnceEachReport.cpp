@@ -33,6 +33,9 @@ LiveFilters& liveFilters()
 
 } // namespace
 
+const std::string OnceEachReport::cutMark
+    = " [cut: longer than " + std::to_string(OnceEachReport::mostReportLength) + " characters]\n";
+
 OnceEachReport::OnceEachReport(std::streambuf* reportTarget) : target(reportTarget)
 {
     LiveFilters& live = liveFilters();
@@ -63,7 +66,8 @@ void OnceEachReport::passOnHeld()
 {
     const std::lock_guard<std::mutex> lock(guard);
     for (const auto& threadReport : reports)
-        passOnIfNew(threadReport.second);
+        if (!threadReport.second.cut)
+            passOnIfNew(threadReport.second.text);
     reports.clear();
 }
 
@@ -71,13 +75,34 @@ OnceEachReport::int_type OnceEachReport::overflow(int_type character)
 {
     if (traits_type::eq_int_type(character, traits_type::eof()))
         return traits_type::not_eof(character);
+    const char letter = traits_type::to_char_type(character);
     const std::lock_guard<std::mutex> lock(guard);
-    reports[threadNumber()] += traits_type::to_char_type(character);
-    // The oldest thread's report is the likeliest to be one that its thread
-    // left unfinished when it ended.
+    const std::uint64_t writer = threadNumber();
+    const auto [entry, opened] = reports.try_emplace(writer);
+    OpenReport& report = entry->second;
+    if (opened)
+        report.opened = ++reportsOpened;
+    if (report.cut) {
+        if (letter == '\n')
+            reports.erase(entry);
+        return character;
+    }
+    report.text += letter;
+    if (report.text.size() >= mostReportLength && letter != '\n') {
+        passOnIfNew(report.text + cutMark);
+        report.text.clear();
+        report.cut = true;
+    }
+    // The oldest report is the likeliest to be one that its thread left
+    // unfinished when it ended; the writer's own, opened last if it is new,
+    // is never the one said and dropped.
     if (reports.size() > mostOpenReports) {
-        passOnIfNew(reports.begin()->second);
-        reports.erase(reports.begin());
+        const auto oldest = std::min_element(reports.begin(), reports.end(), [](const auto& a, const auto& b) {
+            return a.second.opened < b.second.opened;
+        });
+        if (!oldest->second.cut)
+            passOnIfNew(oldest->second.text);
+        reports.erase(oldest);
     }
     return character;
 }
@@ -87,8 +112,8 @@ int OnceEachReport::sync()
     const std::lock_guard<std::mutex> lock(guard);
     const auto report = reports.find(threadNumber());
     // A flush in the middle of a line leaves the report open.
-    if (report != reports.end() && report->second.back() == '\n') {
-        passOnIfNew(report->second);
+    if (report != reports.end() && !report->second.cut && report->second.text.back() == '\n') {
+        passOnIfNew(report->second.text);
         reports.erase(report);
     }
     return 0;

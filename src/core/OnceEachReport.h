@@ -15,9 +15,14 @@
 // put through this, stays as long as the list of distinct failures. A report
 // ends where it is flushed at the end of a line, as std::endl does: OpenAL's
 // and OpenGL's reports run over several lines, some of which every such report
-// shares, and are said or dropped whole.
+// shares, and are said or dropped whole. A report longer than
+// `mostReportLength` is said that long, with a mark that it was cut, and the
+// rest of its line is dropped.
 class OnceEachReport : public std::streambuf {
 public:
+    static constexpr std::size_t mostReportLength = 4096;
+    static const std::string cutMark;
+
     explicit OnceEachReport(std::streambuf* target);
     ~OnceEachReport() override;
     OnceEachReport(const OnceEachReport&) = delete;
@@ -41,7 +46,15 @@ private:
     // thread is known by a number never given to another, as a thread that
     // ends hands its id on to the next one made.
     std::mutex guard;
-    std::map<std::uint64_t, std::string> reports;
+    struct OpenReport {
+        // When it was opened, counted in reports.
+        std::uint64_t opened = 0;
+        std::string text;
+        // Said already, cut at its length: the rest of its line is dropped.
+        bool cut = false;
+    };
+    std::map<std::uint64_t, OpenReport> reports;
+    std::uint64_t reportsOpened = 0;
     // The reports said, by their hash, as many as the last few thousand: a
     // report said longer ago than that is said again.
     std::unordered_set<std::size_t> said;

@@ -5,23 +5,37 @@
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/WindowHandle.hpp>
 
+#include <filesystem>
+#include <optional>
+
 // What the game needs from the operating system, said once for every system:
 // the build compiles the one implementation of the system it builds for
 // (posix/ for Linux on an X11 desktop, windows/ for Windows). main calls
 // these before the Game exists, for what a desktop does to a program that SFML
-// meets badly: no display (SFML aborts), no sound device (every sound call
-// fails and says so on standard error, without end), the display going away
-// during play, the session asking it to quit, and output sent to a file or a
-// pipe.
+// meets badly: no display (SFML aborts), no OpenGL (SFML crashes), no sound
+// device (every sound call fails and says so on standard error, without end),
+// the display going away during play, the session asking it to quit, and
+// output sent to a file or a pipe.
 
-// First of all: the allocator tuned for the game's frames, and standard output
-// written as it comes, with no byte added or changed, and without ending the
-// game when its reader goes away. Where no launcher does it (Windows), the
-// working folder becomes the program's own, where its assets lie.
+// First of all: standard input, output and error that the game was started
+// without opened on /dev/null, the allocator tuned for the game's frames, and
+// standard output written as it comes, with no byte added or changed, and
+// without ending the game when its reader goes away. Where no launcher does
+// it (Windows), the working folder becomes the program's own, where its
+// assets lie.
 void prepareProcess();
 
-// True if a window can be opened; otherwise says why in one line on standard error.
+// True if a window can be opened and drawn in with OpenGL; otherwise says why
+// in one line on standard error. On X11, a window that the display refuses
+// afterwards ends the game with status 1 and one line too.
 bool displayAvailable();
+
+// Where the folder of the game's files (`assets`, in the working folder) is
+// missing or cannot be read: says so where the player looks, in one line on
+// standard error and, where the game is started from the desktop rather than
+// a terminal (Windows), in a message box, which names the folder and waits for
+// the player. The game then plays on without the files.
+void sayTheAssetsAreMissing(const std::filesystem::path& folder);
 
 // Whether the default sound output opens, found out without setting up the
 // sound library in this process: OpenAL reads its choice of output once, when
@@ -36,8 +50,9 @@ bool defaultSoundOutputOpens(bool (*opensDefaultOutput)());
 void setEnvironmentVariable(const char* name, const char* value);
 
 // When the connection to the desktop breaks, says so in one line on standard
-// error and ends the process with status 1 at once.
-void endWhenTheDisplayGoesAway();
+// error and ends the process with status 1 at once, once `sayWhatIsHeld` has
+// said what the game still held to say.
+void endWhenTheDisplayGoesAway(void (*sayWhatIsHeld)());
 
 // The session's requests to quit (a signal on Linux) end the game the way its
 // close button does: they are only noted here, and the key handler ends the
@@ -47,24 +62,36 @@ void endWhenTheDisplayGoesAway();
 void quitOnRequests();
 
 // Once the window exists: a session that logs off or shuts down while it is
-// open asks the game to quit too, where the system says so to windows rather
-// than to processes; a shutdown that is cancelled does not.
-void quitWhenTheSessionEnds(sf::WindowHandle window);
+// open ends the game too, where the system says so to windows rather than to
+// processes; a shutdown that is cancelled does not. As the system may end the
+// process as soon as the window has answered, `endInOrder` runs first, then
+// the request is noted.
+void quitWhenTheSessionEnds(sf::WindowHandle window, void (*endInOrder)());
 
 // Whether such a request has come.
 bool quitRequested();
 
+// Whether the desktop holds the keyboard to move or resize the game's own
+// window, which the window's events tell apart from nothing else that takes
+// the keyboard (another window, a screen locker, another program's grab).
+bool desktopIsMovingTheWindow(sf::WindowHandle window);
+
 // Where the game's window may lie: the part of the desktop that the inside of
 // a window with a title bar and a close button may take without lying under a
-// panel or the taskbar, in desktop pixels, and where that inside lies within
-// the frame that the desktop draws around it: a window's position names the
-// frame's corner. The area is empty where the system does not say.
+// panel or the taskbar, on the monitor that holds `around` (without it, the
+// pointer), in desktop pixels, and where that inside lies within the frame that
+// the desktop draws around it: a window's position names the frame's corner.
+// The area is empty where the system does not say.
 struct DesktopArea {
     sf::IntRect usable;
     sf::Vector2i insideOffset;
 };
 
-DesktopArea usableDesktopArea();
+DesktopArea usableDesktopArea(std::optional<sf::Vector2i> around = std::nullopt);
+
+// Whether the desktop's size or monitors have changed since this was last
+// asked; the first call starts listening.
+bool desktopChanged();
 
 // Once the window exists, and after SFML has given it the icon: where the
 // desktop reads a window's picture from a place of its own that SFML does not

@@ -109,3 +109,54 @@ TEST(OnceEachReport, KeepsAnEndedThreadsUnfinishedReportApartFromTheNextThreads)
     }
     EXPECT_EQ(target.str(), imageFailure + "Failed to create");
 }
+
+// The last 4,096 distinct reports are remembered, and no more: a repeat of the
+// first after 4,095 others is dropped, and after one more it is said again.
+TEST(OnceEachReport, RemembersTheLast4096Reports)
+{
+    std::stringbuf target;
+    OnceEachReport filter(&target);
+    std::ostream stream(&filter);
+    const auto report = [](int number) { return "report " + std::to_string(number) + "\n"; };
+    for (int number = 0; number < 4096; ++number)
+        stream << report(number) << std::flush;
+    const std::string saidOnce = target.str();
+    stream << report(0) << std::flush;
+    EXPECT_EQ(target.str(), saidOnce) << "forgotten early";
+    stream << report(4096) << std::flush << report(0) << std::flush;
+    EXPECT_EQ(target.str(), saidOnce + report(4096) + report(0)) << "never forgotten";
+}
+
+// 64 ended threads left their reports open; the main thread, known to the
+// filter before them, then writes one: the oldest open report is said to make
+// room, and the writer's own is kept whole.
+TEST(OnceEachReport, KeepsAtMost64OpenReportsAndNeverDropsTheWritersOwn)
+{
+    std::stringbuf target;
+    OnceEachReport filter(&target);
+    std::ostream stream(&filter);
+    stream << "first\n" << std::flush;
+    for (int number = 0; number < 64; ++number)
+        std::thread([&filter, number] {
+            std::ostream threadStream(&filter);
+            threadStream << "open " << number << std::flush;
+        }).join();
+    EXPECT_EQ(target.str(), "first\n") << "said before 64 were open";
+    stream << imageFailure << std::flush;
+    EXPECT_EQ(target.str(), "first\nopen 0" + imageFailure);
+}
+
+// A report without a line break is held at most so long: said cut, with the
+// mark, once; the rest of its line is dropped, and the next report is whole.
+TEST(OnceEachReport, CutsAReportAtItsLongest)
+{
+    std::stringbuf target;
+    {
+        OnceEachReport filter(&target);
+        std::ostream stream(&filter);
+        const std::string endless(3 * OnceEachReport::mostReportLength, 'x');
+        stream << endless << std::flush << endless << "\n" << std::flush << imageFailure << std::flush;
+    }
+    EXPECT_EQ(target.str(),
+              std::string(OnceEachReport::mostReportLength, 'x') + OnceEachReport::cutMark + imageFailure);
+}

@@ -105,6 +105,8 @@ class BadAssetFile : public testing::TestWithParam<BadFile> {};
 
 } // namespace
 
+// Standard error begins with the game's own line naming the folder it looked
+// for, where a player who started it from a terminal looks first.
 TEST(NoAssetsFolder, TheGameOpensItsWindowStartsAndEndsAndSaysWhatItMissed)
 {
     TemporaryDirectory emptyDirectory;
@@ -113,6 +115,12 @@ TEST(NoAssetsFolder, TheGameOpensItsWindowStartsAndEndsAndSaysWhatItMissed)
     EXPECT_TRUE(game.quit());
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
     EXPECT_EQ(game.process.standardOutput(), noAssetsOutput);
+    const std::string folder = (emptyDirectory.path() / "assets").string();
+    EXPECT_EQ(game.process.standardError().rfind("Zephyrion: the game's files are missing: no folder \"" + folder
+                                                     + "\" to read; playing without them.\n",
+                                                 0),
+              0u)
+        << game.process.standardError();
 }
 
 // One bad file at a time: the game opens its window, starts on Enter, fires,

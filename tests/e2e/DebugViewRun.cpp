@@ -27,7 +27,7 @@ bool leaveDebugView(GameSession& game)
     return game.waitForScreen([&](const sf::Image& frame) { return !showsShipCircle(frame, circle); });
 }
 
-std::string standardOutputOfDebugViewRun(GameSession game)
+std::string standardOutputOfDebugViewRun(GameSession&& game)
 {
     EXPECT_TRUE(reachPlayInDebugView(game));
     EXPECT_TRUE(fireInDebugView(game));

@@ -19,4 +19,4 @@ bool leaveDebugView(GameSession& game);
 // Play reached and a shot fired in the debug view, then Escape: what the game
 // said on standard output. A step that fails, or a status other than 0,
 // fails the test.
-std::string standardOutputOfDebugViewRun(GameSession game);
+std::string standardOutputOfDebugViewRun(GameSession&& game);

@@ -189,6 +189,23 @@ TEST(ClosedOutput, TheGamePlaysOn)
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }
 
+// Started with standard input, output and error closed, as some launchers
+// and service managers start programs: nothing the game writes may land in a
+// connection that took one of their numbers. Left alone, the ship's first
+// death froze it for good, its X connection fed the word "boom".
+TEST(ClosedStandardStreams, TheGamePlaysThroughADeathAndQuits)
+{
+    GameSession game(gameDirectory, {}, "sh", {"-c", "exec \"$0\" <&- >&- 2>&-", ZEPHYRION_BINARY});
+    ASSERT_TRUE(startPlaying(game));
+    // Nobody steers: the first wave shoots the ship down, and it comes back.
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return !shipMark(frame); }, std::chrono::seconds(30)))
+        << "the ship never died";
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return shipMark(frame).has_value(); }))
+        << "no ship after the death";
+    ASSERT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0);
+}
+
 // Killed outright, the game has already handed its load failures to the file.
 TEST(KilledGame, ItsLoadFailureIsInItsOutput)
 {

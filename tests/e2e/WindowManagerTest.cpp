@@ -63,6 +63,27 @@ void expectLargestFit(const sf::IntRect& framed, const sf::IntRect& inside, cons
         << blocks << " blocks of 16 x 15";
 }
 
+// Waits until play runs, after the intro's level text.
+bool playBegins(GameSession& game)
+{
+    return game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::level); })
+        && game.waitForScreen(
+            [&](const sf::Image& frame) { return !showsText(frame, textBox::level) && shipMark(frame).has_value(); });
+}
+
+// Whether the ship, seen at `start`, goes `distance` pixels right at least
+// within `bound`.
+bool shipGoesRight(GameSession& game, const sf::Vector2f& start, float distance,
+                   std::chrono::milliseconds bound = std::chrono::seconds(15))
+{
+    return game.waitForScreen(
+        [&](const sf::Image& frame) {
+            const std::optional<sf::Vector2f> mark = shipMark(frame);
+            return mark && mark->x >= start.x + distance;
+        },
+        bound);
+}
+
 } // namespace
 
 // A laptop's screen of 1366 x 768 less a panel of 32 pixels along its top:
@@ -156,37 +177,39 @@ TEST(WindowManager, TheWindowOpensWhollyOnTheMonitorThatHoldsThePointer)
 }
 
 // Pressing on the title bar and dragging moves the window, while the window
-// manager holds the keyboard: that is no change of focus, and play goes on
-// under the keys. Another window taking the focus still pauses it.
-TEST(WindowManager, MovingTheWindowByItsTitleBarLeavesPlayRunning)
+// manager holds the keyboard: that is no change of focus, and play goes on.
+// D, held as the drag begins and let go during it, where only the window
+// manager hears it, is let go in the game too. Another window taking the
+// focus still pauses play.
+TEST(WindowManager, MovingTheWindowByItsTitleBarLeavesPlayRunningAndLetsGoOfTheKeys)
 {
     GameSession game(gameDirectory, DesktopSetup{{1280, 1280}, true, 0});
     ASSERT_TRUE(game.waitForWindow());
     game.display.tap("Return");
-    // The intro's level text, then play, which the old code paused on a move.
-    ASSERT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::level); }))
-        << "no intro";
-    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
-        return !showsText(frame, textBox::level) && shipMark(frame).has_value();
-    })) << "play does not begin";
+    ASSERT_TRUE(playBegins(game)) << "play does not begin";
+    std::optional<sf::Vector2f> start;
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return (start = shipMark(frame)).has_value(); }));
+    game.display.press("d");
+    ASSERT_TRUE(shipGoesRight(game, *start, 6)) << "D does not steer";
 
     const sf::IntRect before = game.display.place(game.window);
     const sf::IntRect framed = game.display.framedPlace(game.window);
     const sf::Vector2i titleBar(left(before) + width(before) / 2, (top(framed) + top(before)) / 2);
-    game.display.drag(titleBar, titleBar + sf::Vector2i(-60, 40));
+    game.display.drag(titleBar, titleBar + sf::Vector2i(-60, 40), [&] { game.display.release("d"); });
     ASSERT_TRUE(
         waitUntil([&] { return left(game.display.place(game.window)) == left(before) - 60; }, std::chrono::seconds(5)))
         << "the window did not move";
 
-    std::optional<sf::Vector2f> start;
+    // D held on in the game would carry the ship on to the right.
+    std::optional<sf::Vector2f> afterMove, later;
     ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
-        return !showsText(frame, textBox::pause) && (start = shipMark(frame)).has_value();
+        return !showsText(frame, textBox::pause) && (afterMove = shipMark(frame)).has_value();
     })) << "paused after the move";
+    EXPECT_FALSE(shipGoesRight(game, *afterMove, 20, std::chrono::seconds(1))) << "D still held after the move";
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& frame) { return (later = shipMark(frame)).has_value(); }))
+        << "paused after the move";
     game.display.press("d");
-    const bool steers = game.waitForScreen([&](const sf::Image& frame) {
-        const std::optional<sf::Vector2f> mark = shipMark(frame);
-        return mark && mark->x >= start->x + 6;
-    });
+    const bool steers = shipGoesRight(game, *later, 6);
     game.display.release("d");
     EXPECT_TRUE(steers) << "play stopped after the move";
 
@@ -195,6 +218,63 @@ TEST(WindowManager, MovingTheWindowByItsTitleBarLeavesPlayRunning)
     EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::pause); }))
         << "no pause";
     game.display.focus(game.window);
+    EXPECT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
+// A screen locker, or any program that takes the keyboard, leaves the focus
+// on the game's window while the game hears no key: play pauses as when
+// another window takes the focus, and stays paused once the keyboard is back.
+TEST(WindowManager, AnotherProgramTakingTheKeyboardPausesPlay)
+{
+    GameSession game(gameDirectory, DesktopSetup{{1280, 1280}, true, 0});
+    ASSERT_TRUE(game.waitForWindow());
+    game.display.tap("Return");
+    ASSERT_TRUE(playBegins(game)) << "play does not begin";
+
+    game.display.grabKeyboard();
+    // Within a few seconds: play left running ends in Game Over, whose words
+    // stand where PAUSE does.
+    const bool paused = game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::pause); },
+                                           std::chrono::seconds(5));
+    game.display.ungrabKeyboard();
+    EXPECT_TRUE(paused) << "play ran on under another program's grab";
+    EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) { return showsText(frame, textBox::pause); }))
+        << "the pause ended with the grab";
+    EXPECT_TRUE(game.quit());
+    EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
+}
+
+// The screen shrinks under the game to 640 x 480, as when a laptop leaves its
+// dock, and grows back: each time the window is fitted again by the rules it
+// opened by, wholly on the screen and showing the whole frame, and play
+// pauses until P.
+TEST(WindowManager, AScreenThatChangesSizeGetsTheWindowFittedAgainAndPausesPlay)
+{
+    DesktopSetup desktop{{1600, 1200}, true};
+    desktop.resizableScreen = true;
+    GameSession game(gameDirectory, desktop);
+    ASSERT_TRUE(game.waitForWindow());
+    game.display.tap("Return");
+    ASSERT_TRUE(playBegins(game)) << "play does not begin";
+
+    for (const sf::Vector2u size : {sf::Vector2u(640, 480), sf::Vector2u(1600, 1200)}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        game.display.resizeScreen(size);
+        const sf::IntRect screen(sf::Vector2i(0, 0), sf::Vector2i(size));
+        sf::IntRect framed;
+        EXPECT_TRUE(centredWithin(game, screen, framed)) << "framed at " << asText(framed);
+        const sf::IntRect inside = game.display.place(game.window);
+        expectLargestFit(framed, inside, screen);
+        EXPECT_TRUE(game.waitForScreen([&](const sf::Image& frame) {
+            return frame.getSize() == sf::Vector2u(sf::Vector2i(width(inside), height(inside)))
+                && showsText(frame, textBox::pause);
+        })) << "not paused, or not the whole frame";
+        game.display.tap("p");
+        EXPECT_TRUE(game.waitForScreen([](const sf::Image& frame) {
+            return !showsText(frame, textBox::pause) && shipMark(frame).has_value();
+        })) << "P does not resume";
+    }
     EXPECT_TRUE(game.quit());
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }

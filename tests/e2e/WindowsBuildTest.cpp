@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The Windows build as a Windows player meets it: zephyrion.exe from the
@@ -185,18 +186,23 @@ TEST_F(WindowsBuild, StartedFromAnotherFolderShowsTheTitleAndItsIcon)
     EXPECT_EQ(game.process.exitStatus(), 0) << game.process.standardError();
 }
 
-// Without assets/ both builds say the same, byte for byte: no line break added.
-// The Windows build reads them beside itself, so it runs from a folder that
-// holds the program and its DLL alone.
-TEST_F(WindowsBuild, WithoutAssetsSaysWhatTheLinuxBuildSays)
+// Without assets/ both builds say the same on standard output, byte for byte:
+// no line break added. The Windows build reads them beside itself, so it runs
+// from a folder that holds the program and its DLL alone; before its window
+// opens, a message box says that the folder is missing, and Enter closes it.
+TEST_F(WindowsBuild, WithoutAssetsSaysSoInABoxThenWhatTheLinuxBuildSays)
 {
     TemporaryDirectory emptyDirectory;
     TemporaryDirectory programAlone;
     for (const char* file : {"zephyrion.exe", "OpenAL32.dll"})
         std::filesystem::copy_file(*windowsGameDirectory() / file, programAlone.path() / file);
     const std::string linuxOutput = standardOutputOfDebugViewRun(startLinuxGame(emptyDirectory.path()));
-    const std::string windowsOutput
-        = standardOutputOfDebugViewRun(startWindowsGame(emptyDirectory.path(), {}, {}, programAlone.path()));
+    GameSession windowsGame = startWindowsGame(emptyDirectory.path(), {}, {}, programAlone.path());
+    EXPECT_NE(windowsGame.display.waitForWindow("Zephyrion: files missing", std::chrono::seconds(30)), 0u);
+    EXPECT_EQ(windowsGame.display.waitForWindow("Zephyrion", std::chrono::milliseconds(0)), 0u)
+        << "the window opened before the box was closed";
+    windowsGame.display.tap("Return");
+    const std::string windowsOutput = standardOutputOfDebugViewRun(std::move(windowsGame));
     EXPECT_NE(linuxOutput, "");
     EXPECT_EQ(windowsOutput, linuxOutput);
 }

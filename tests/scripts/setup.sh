@@ -28,7 +28,7 @@ cases=(
   "-       -                1000 no  1 "
   "-       -                0    no  0 apt-get install -y -qq --no-install-recommends $game"
   "package -                0    no  0 apt-get install -y -qq --no-install-recommends $game build-essential dpkg-dev debhelper git libopenal-dev"
-  "test    -                0    no  0 apt-get install -y -qq --no-install-recommends $game libgtest-dev libxtst-dev xvfb xauth openbox desktop-file-utils appstream groff-base lintian clang-format build-essential dpkg-dev debhelper git libopenal-dev"
+  "test    -                0    no  0 apt-get install -y -qq --no-install-recommends $game libgtest-dev libxtst-dev xvfb xauth xserver-xephyr openbox desktop-file-utils appstream groff-base lintian clang-format build-essential dpkg-dev debhelper git libopenal-dev"
   "-       -                1000 yes 0 sudo apt-get install -y -qq --no-install-recommends $game"
   "-       2.5.1+dfsg-2+b2  0    no  0 apt-get install -y -qq --no-install-recommends libopenal-dev"
   "-       2.6.2+dfsg-2     1000 yes 0 sudo apt-get install -y -qq --no-install-recommends libopenal-dev"

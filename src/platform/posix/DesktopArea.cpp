@@ -56,9 +56,9 @@ std::optional<sf::IntRect> workArea(Display* display, const sf::IntRect& screen)
 }
 
 // The monitor that the window opens on, where the server tells of its
-// monitors (RandR 1.5): the one holding the pointer, else the primary one,
-// else the first.
-std::optional<sf::IntRect> chosenMonitor(Display* display)
+// monitors (RandR 1.5): the one holding `around` or else the pointer, else the
+// primary one, else the first.
+std::optional<sf::IntRect> chosenMonitor(Display* display, std::optional<sf::Vector2i> around)
 {
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor)
@@ -69,7 +69,11 @@ std::optional<sf::IntRect> chosenMonitor(Display* display)
     int x = 0, y = 0, childX = 0, childY = 0;
     unsigned int buttons = 0;
     const bool pointerHere
-        = XQueryPointer(display, root, &pointerRoot, &pointerChild, &x, &y, &childX, &childY, &buttons);
+        = around || XQueryPointer(display, root, &pointerRoot, &pointerChild, &x, &y, &childX, &childY, &buttons);
+    if (around) {
+        x = around->x;
+        y = around->y;
+    }
     int count = 0;
     XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
     std::optional<sf::IntRect> underPointer, primary, first;
@@ -156,7 +160,7 @@ std::vector<long> frameExtents(Display* display)
 
 } // namespace
 
-DesktopArea usableDesktopArea()
+DesktopArea usableDesktopArea(std::optional<sf::Vector2i> around)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
@@ -167,13 +171,17 @@ DesktopArea usableDesktopArea()
     sf::IntRect area = workArea(display, screen).value_or(screen);
     // The work area spans every monitor of the desktop: the window opens on
     // one of them, and not across the edge between two.
-    if (const std::optional<sf::IntRect> monitor = chosenMonitor(display))
+    if (const std::optional<sf::IntRect> monitor = chosenMonitor(display, around))
         area = overlap(::left(area), ::top(area), width(area), height(area), *monitor).value_or(*monitor);
     const std::vector<long> frame = frameExtents(display);
     XCloseDisplay(display);
     const int left = static_cast<int>(frame[0]), right = static_cast<int>(frame[1]);
     const int top = static_cast<int>(frame[2]), bottom = static_cast<int>(frame[3]);
-    return {sf::IntRect(sf::Vector2i(::left(area) + left, ::top(area) + top),
-                        sf::Vector2i(width(area) - left - right, height(area) - top - bottom)),
-            sf::Vector2i(left, top)};
+    // A work area smaller than the frame leaves the inside a pixel, the least
+    // window there is, rather than nothing, which stands for a desktop that did
+    // not say.
+    return {
+        sf::IntRect(sf::Vector2i(::left(area) + left, ::top(area) + top),
+                    sf::Vector2i(std::max(1, width(area) - left - right), std::max(1, height(area) - top - bottom))),
+        sf::Vector2i(left, top)};
 }

@@ -1,12 +1,24 @@
 #include "platform/Platform.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <initializer_list>
 
 void prepareProcess()
 {
+    // A launcher may start the game with standard input, output or error
+    // closed: the first file or connection opened would take that number, and
+    // the game's words would be written into it (its X connection, which then
+    // hangs). Each closed one is opened on /dev/null first, in order, as open
+    // takes the lowest free number.
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (fcntl(stream, F_GETFD) == -1)
+            open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+
     // Objects, shots and vertex arrays are made and freed every frame, and each
     // picture load decodes into a buffer of its own. Left to itself, glibc's
     // allocator hands the heap's top back to the system after such frees and
@@ -24,4 +36,10 @@ void prepareProcess()
     // A reader of the output that goes away (`zephyrion | head -c 5`) is no
     // reason to end the game: the writes fail quietly and play goes on.
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+void sayTheAssetsAreMissing(const std::filesystem::path& folder)
+{
+    std::fprintf(stderr, "Zephyrion: the game's files are missing: no folder \"%s\" to read; playing without them.\n",
+                 folder.c_str());
 }

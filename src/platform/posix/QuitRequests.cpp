@@ -35,7 +35,7 @@ void quitOnRequests()
 }
 
 // An X session that ends sends its programs SIGTERM or SIGHUP.
-void quitWhenTheSessionEnds(sf::WindowHandle)
+void quitWhenTheSessionEnds(sf::WindowHandle, void (*)())
 {
 }
 

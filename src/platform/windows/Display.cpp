@@ -19,6 +19,16 @@ bool displayAvailable()
 }
 
 // Windows keeps a desktop for as long as the game runs.
-void endWhenTheDisplayGoesAway()
+void endWhenTheDisplayGoesAway(void (*)())
 {
+}
+
+// Windows moves and sizes a window in a loop of its own, on the window's
+// thread, and says so of the thread.
+bool desktopIsMovingTheWindow(sf::WindowHandle window)
+{
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    return window && GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)
+        && (thread.flags & GUI_INMOVESIZE) && thread.hwndMoveSize == window;
 }

@@ -38,3 +38,14 @@ void prepareProcess()
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     enterTheProgramsFolder();
 }
+
+// A double-click shows no standard error: the box says it before the window opens.
+void sayTheAssetsAreMissing(const std::filesystem::path& folder)
+{
+    std::fprintf(stderr, "Zephyrion: the game's files are missing: no folder \"%s\" to read; playing without them.\n",
+                 folder.u8string().c_str());
+    const std::wstring text = L"The folder of the game's pictures and sounds cannot be read. It is called assets "
+                              L"and belongs beside zephyrion.exe, here:\n\n"
+        + folder.wstring() + L"\n\nThe game plays on without them.";
+    MessageBoxW(nullptr, text.c_str(), L"Zephyrion: files missing", MB_OK | MB_ICONWARNING);
+}

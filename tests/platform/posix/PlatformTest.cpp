@@ -119,7 +119,7 @@ TEST(Display, ItsLossSaysTheUnfinishedReportBeforeEnding)
             Display* const connection = XOpenDisplay(server.name.c_str());
             if (!connection)
                 std::exit(2);
-            endWhenTheDisplayGoesAway();
+            endWhenTheDisplayGoesAway(OnceEachReport::passOnEverythingHeld);
             OnceEachReport filter(std::cerr.rdbuf());
             std::ostream errors(&filter);
             errors << "Failed to open the sound device" << std::flush;

@@ -18,34 +18,45 @@
 
 namespace {
 
-// What the session says to the game's window, in order, and whether the game
-// is then to quit.
+// What the session says to the game's window, in order, after the window
+// procedure was installed `installs` times, and whether the game is then to end.
 struct SessionMessages {
     const char* name;
     std::vector<std::pair<UINT, WPARAM>> messages;
-    bool quits;
+    bool ends;
+    int installs = 1;
 };
 
 class SessionEnd : public testing::TestWithParam<SessionMessages> {};
 
+bool endedInOrder = false;
+
+void noteTheEndInOrder()
+{
+    endedInOrder = true;
+}
+
 } // namespace
 
-// Once noted, a request stays noted: each case runs in a process of its own.
-TEST_P(SessionEnd, OnlyASessionThatReallyEndsAsksTheLoopToQuit)
+// The game's orderly end runs before the window answers a session's end,
+// after which Windows may end the process; the request is noted too. Once
+// noted, a request stays noted: each case runs in a process of its own.
+TEST_P(SessionEnd, OnlyASessionThatReallyEndsEndsTheGameBeforeTheWindowAnswers)
 {
     EXPECT_EXIT(
         {
             sf::Window window(sf::VideoMode(64, 64), "Zephyrion session end");
-            quitWhenTheSessionEnds(window.getSystemHandle());
+            for (int install = 0; install < GetParam().installs; ++install)
+                quitWhenTheSessionEnds(window.getSystemHandle(), noteTheEndInOrder);
             for (const auto& [message, wParam] : GetParam().messages) {
                 const LRESULT answer = SendMessageW(window.getSystemHandle(), message, wParam, ENDSESSION_LOGOFF);
                 // Asked whether it may end, the game always lets the session go.
                 if (message == WM_QUERYENDSESSION && !answer)
-                    std::exit(2);
+                    std::exit(4);
             }
-            std::exit(quitRequested() ? 1 : 0);
+            std::exit((quitRequested() ? 1 : 0) + (endedInOrder ? 2 : 0));
         },
-        testing::ExitedWithCode(GetParam().quits ? 1 : 0), "");
+        testing::ExitedWithCode(GetParam().ends ? 3 : 0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         SessionMessages{
             "CancelledThenEnded",
             {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, FALSE}, {WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, TRUE}},
-            true}),
+            true},
+        // A second install would make the procedure call itself without end.
+        SessionMessages{"InstalledTwiceThenEnded", {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, TRUE}}, true, 2}),
     [](const testing::TestParamInfo<SessionMessages>& session) { return std::string(session.param.name); });
 
 // The game's words reach a file as they are: the C library adds no CR.
