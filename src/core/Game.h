@@ -179,6 +179,7 @@ public:
     void resetProgress();
     void returnShipToStart();
     void resetBackground();
+    void finishStoppingMusic();
 
     // Rendering and heads-up display (Render.cpp).
     // Draws the frame and shows it.
