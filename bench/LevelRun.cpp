@@ -3,6 +3,7 @@
 #include "Pilot.h"
 
 #include "core/Game.h"
+#include "level/LevelScript.h"
 #include "sfml/Sfml.h"
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -22,30 +24,24 @@ double millisecondsBetween(Stopwatch::time_point from, Stopwatch::time_point to)
 
 // The title for a second at least, long enough for the blink to show "Press Start".
 constexpr int titleIterations = 60;
-constexpr int bossFrame = 6100;
 constexpr int bossFramesAtLeast = 1800;
 constexpr double bossSecondsAtLeast = 30;
 constexpr int seekingHitIterationsAtMost = 3600;
 
-struct PhaseStart {
-    int frame;
-    const char* name;
-};
-
 // The stretches of the level by what its script sends, from their first frame.
-constexpr PhaseStart phaseStarts[] = {
-    {1, "waves"},      {2000, "cannons"}, {2550, "bombers"},   {3000, "waves"},
-    {3650, "bombers"}, {3900, "cannons"}, {4080, "eye walls"}, {bossFrame, "boss"},
-};
+const std::vector<LevelPhase> phases = levelPhases();
+const int bossFrame = phases.back().frame;
 
 const char* phaseOf(const Game& game)
 {
     if (game.titleScreen)
         return "title";
-    if (game.levelIntro || game.frameCount < phaseStarts[0].frame)
+    // Play counts its frames from 1; the frames before the first stretch's
+    // first enemy are counted with it.
+    if (game.levelIntro || game.frameCount < 1)
         return "intro";
-    const char* phase = phaseStarts[0].name;
-    for (const PhaseStart& start : phaseStarts)
+    const char* phase = phases.front().name;
+    for (const LevelPhase& start : phases)
         if (game.frameCount >= start.frame)
             phase = start.name;
     return phase;

@@ -1,5 +1,6 @@
 #include "core/Game.h"
 #include "core/OnceEachReport.h"
+#include "core/SilentOutput.h"
 #include "platform/Platform.h"
 #include "sfml/Sfml.h"
 

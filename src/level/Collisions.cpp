@@ -4,6 +4,7 @@
 #include "enemies/EntityBoom.h"
 #include "entities/PULaser.h"
 #include "entities/Tags.h"
+#include "level/PlayArea.h"
 
 #include <SFML/Graphics/Color.hpp>
 
@@ -28,7 +29,8 @@ bool contact(const sf::CircleShape& a, sf::Vector2f offsetA, const sf::CircleSha
 
 bool outsidePlayArea(const DynamicEntity& enemy)
 {
-    return enemy.x > 1124 || enemy.x < -100 || enemy.y > 1060 || enemy.y < -100;
+    return enemy.x > PlayArea::right || enemy.x < PlayArea::left || enemy.y > PlayArea::bottom
+        || enemy.y < PlayArea::top;
 }
 
 void scoreKill(Game& game, const DynamicEntity& victim)
@@ -97,12 +99,12 @@ void Game::checkCollisions()
 
     // 2. Shots above the play area.
     for (DynamicEntity* shot : entitiesWithTag(Tags::bullet))
-        if (shot->y < -100)
+        if (shot->y < PlayArea::top)
             shot->alive = false;
 
     // 3. Enemy bullets below the play area.
     for (DynamicEntity* bullet : entitiesWithTag(Tags::enemyBullet))
-        if (bullet->y > 1060)
+        if (bullet->y > PlayArea::bottom)
             bullet->alive = false;
 
     // 4. Enemies against the player; the enemy is not harmed.

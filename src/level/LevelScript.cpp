@@ -1,5 +1,6 @@
-#include "core/Game.h"
+#include "level/LevelScript.h"
 
+#include "core/Game.h"
 #include "enemies/BossAries.h"
 #include "enemies/EAssault.h"
 #include "enemies/EBomber.h"
@@ -7,10 +8,12 @@
 #include "enemies/EDoubleCannon.h"
 #include "enemies/Eeye.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,8 @@ using Action = void (*)(Game&);
 struct ScheduledAction {
     int frame;
     Action action;
+    // Set where a stretch of the level begins, named for what it sends.
+    const char* phase = nullptr;
 };
 
 struct WallRow {
@@ -92,7 +97,7 @@ void switchToBossMusic(Game& game)
 constexpr ScheduledAction schedule[] = {
     {10, startLevelMusic},
     {150, checkpointJump},
-    {160, doubleCannonLeft}, {160, clearCheckpoints},
+    {160, doubleCannonLeft, "waves"}, {160, clearCheckpoints},
     {180, doubleCannonLeft}, {200, doubleCannonLeft}, {220, doubleCannonLeft},
     {460, doubleCannonRight}, {480, doubleCannonRight}, {500, doubleCannonRight}, {520, doubleCannonRight},
     {700, cannonPair}, {720, cannonPair}, {740, cannonPair}, {760, cannonPair},
@@ -102,18 +107,18 @@ constexpr ScheduledAction schedule[] = {
     {1560, doubleCannonLeft}, {1580, doubleCannonLeft}, {1600, doubleCannonLeft},
     {1510, doubleCannonRight}, {1530, doubleCannonRight}, {1550, doubleCannonRight},
     {1570, doubleCannonRight}, {1590, doubleCannonRight}, {1610, doubleCannonRight},
-    {2000, cannon}, {2100, cannon}, {2200, cannon}, {2300, cannon}, {2400, cannon},
-    {2550, bomberLane2},
+    {2000, cannon, "cannons"}, {2100, cannon}, {2200, cannon}, {2300, cannon}, {2400, cannon},
+    {2550, bomberLane2, "bombers"},
     {2700, bomberLane1}, {2700, bomberLane3},
-    {3000, cannonPair}, {3000, reachCheckpoint1},
+    {3000, cannonPair, "waves"}, {3000, reachCheckpoint1},
     {3020, cannonPair}, {3040, cannonPair}, {3060, cannonPair},
     {3160, cannonPair}, {3180, cannonPair}, {3200, cannonPair}, {3220, cannonPair},
     {3300, assaultWaveOf6}, {3330, assaultWaveOf6}, {3360, assaultWaveOf6}, {3390, assaultWaveOf6},
     {3400, assaultWaveOf6}, {3430, assaultWaveOf6}, {3460, assaultWaveOf6}, {3490, assaultWaveOf6},
-    {3650, bomberLane2}, {3650, bomberLane1}, {3650, bomberLane3},
-    {3900, cannon}, {3940, cannon}, {3980, cannon}, {4020, cannon}, {4039, cannon},
+    {3650, bomberLane2, "bombers"}, {3650, bomberLane1}, {3650, bomberLane3},
+    {3900, cannon, "cannons"}, {3940, cannon}, {3980, cannon}, {4020, cannon}, {4039, cannon},
     {4300, reachCheckpoint2},
-    {6100, boss}, {6100, switchToBossMusic},
+    {6100, boss, "boss"}, {6100, switchToBossMusic},
 };
 
 constexpr int firstWallFrame = 4080;
@@ -137,6 +142,17 @@ constexpr int wallColumns = 17;
 constexpr int wallColumnWidth = 64;
 
 } // namespace
+
+std::vector<LevelPhase> levelPhases()
+{
+    std::vector<LevelPhase> phases = {{firstWallFrame, "eye walls"}};
+    for (const ScheduledAction& entry : schedule)
+        if (entry.phase)
+            phases.push_back({entry.frame, entry.phase});
+    std::stable_sort(phases.begin(), phases.end(),
+                     [](const LevelPhase& a, const LevelPhase& b) { return a.frame < b.frame; });
+    return phases;
+}
 
 void Game::runLevelScript()
 {

@@ -7,9 +7,7 @@
 
 // What the game needs from the operating system, said once for every system:
 // the build compiles the one implementation of the system it builds for
-// (posix/ for Linux on an X11 desktop, windows/ for Windows; under SFML 3,
-// whose audio engine is the same on every system, the sound device's check is
-// sfml3/'s). main calls
+// (posix/ for Linux on an X11 desktop, windows/ for Windows). main calls
 // these before the Game exists, for what a desktop does to a program that SFML
 // meets badly: no display (SFML aborts), no sound device (every sound call
 // fails and says so on standard error, without end), the display going away
@@ -25,10 +23,17 @@ void prepareProcess();
 // True if a window can be opened; otherwise says why in one line on standard error.
 bool displayAvailable();
 
-// Without a sound device, chooses a silent output for this process (OpenAL's
-// under SFML 2, SFML 3's own engine's null device under SFML 3) and says so
-// once on standard error; the game then plays on without sound.
-void chooseSilentOutputWithoutSoundDevice();
+// Whether the default sound output opens, found out without setting up the
+// sound library in this process: OpenAL reads its choice of output once, when
+// first used, so the process must stay free to choose another.
+// `opensDefaultOutput` opens and closes it through the library. Where the
+// system copies a process cheaply (fork), that is tried in a copy, its
+// complaints unsaid; elsewhere the system's own count of output devices
+// answers, and it is not run.
+bool defaultSoundOutputOpens(bool (*opensDefaultOutput)());
+
+// Sets a variable of this process's environment, where libraries read their settings.
+void setEnvironmentVariable(const char* name, const char* value);
 
 // When the connection to the desktop breaks, says so in one line on standard
 // error and ends the process with status 1 at once.

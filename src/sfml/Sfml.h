@@ -116,3 +116,11 @@ const sf::SoundBuffer* bufferOf(const sf::Sound& sound);
 // One channel of 16-bit samples.
 bool loadMonoSamples(sf::SoundBuffer& buffer, const std::int16_t* samples, std::size_t count, unsigned sampleRate);
 bool openMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsigned sampleRate);
+
+// The audio engine's output, chosen before any sound exists, as the engine
+// keeps the output it first opens: whether it finds a sound device to play
+// on, asked without opening one for good, and the engine told to play
+// through its output that plays nothing (OpenAL Soft's null driver under
+// SFML 2, SFML 3's null device); false where it cannot be.
+bool soundDeviceFound();
+bool playThroughSilentOutput();

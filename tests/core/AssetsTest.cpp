@@ -174,6 +174,7 @@ TEST_F(Assets, IntroPlaysOnceWhileTheLevelAndBossTracksAreSetToLoop)
 TEST(MissingAssets, PrintsTheSevenMessagesOnOneLineAndKeepsRunning)
 {
     ScratchDirectory withoutAssets;
+    const LibraryErrors missingFiles;
     const std::string printed = outputOf([] {
         Game game;
         for (int i = 0; i < 3; ++i)
@@ -199,6 +200,7 @@ TEST(MissingAssets, PrintsTheSevenMessagesOnOneLineAndKeepsRunning)
 TEST(MissingAssets, ObjectsWithoutTheirPictureOrFontDrawNothing)
 {
     ScratchDirectory withoutAssets;
+    const LibraryErrors missingFiles;
     sf::Image frame;
     outputOf([&] {
         Game game;

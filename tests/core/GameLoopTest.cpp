@@ -173,7 +173,7 @@ TEST_F(LoopOrder, CollisionsDrawFromRandBeforeTheEnemyPass)
     advanceTime(1);
 
     const std::vector<int> numbers = randSequence(seed, 3);
-    game->runIteration();
+    EXPECT_EQ(outputOf([&] { game->runIteration(); }), "CRASH\n");
 
     ASSERT_EQ(game->killCounter, 1);
     const std::vector<DynamicEntity*>& shots = game->entitiesWithTag(Tags::enemyBullet);
@@ -192,7 +192,7 @@ TEST_F(LoopOrder, TheFrameDrawnInTheIterationOfAKillStillShowsTheOldScore)
     const std::vector<std::uint32_t> oldScore = scoreArea(*game);
     putKill();
 
-    game->runIteration();
+    EXPECT_EQ(outputOf([&] { game->runIteration(); }), "CRASH\n");
 
     ASSERT_EQ(game->displayedScore, 100);
     EXPECT_EQ(game->scoreText.getString(), "100");

@@ -262,8 +262,12 @@ TEST_F(Input, PlayThatBeginsWithTheFocusAwayIsPausedUntilP)
             while (game->frameCount < 10)
                 step();
             game->startDying();
-            while (!game->levelIntro)
-                step();
+            EXPECT_EQ(outputOf([&] {
+                          while (!game->levelIntro)
+                              step();
+                      }),
+                      "boom")
+                << "the ship's explosion ends before it comes back";
         }
         while (game->frameCount != c.lostAtFrame)
             step();

@@ -131,7 +131,7 @@ TEST_F(ScreenStates, ABossBroughtDownAsTheDeathFollowUpComesDueWinsTheLevel)
         // On the weak spot's test point.
         shot->hitbox.setPosition(sf::Vector2f(432, 328));
 
-        game->runIteration();
+        EXPECT_EQ(outputOf([&] { game->runIteration(); }), "CRASH\n");
 
         ASSERT_TRUE(game->bossDefeated);
         EXPECT_FALSE(game->levelIntro);

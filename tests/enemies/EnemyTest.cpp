@@ -103,6 +103,7 @@ TEST_F(EnemyTest, MovingKindsPlaceSpriteAndCircleAndBlinkEveryFifthOfASecond)
 
 TEST_F(EnemyTest, EveryEnemyPictureFollowsTheTextureConvention)
 {
+    const LibraryErrors missingPictures;
     const struct {
         const char* name;
         MakeEntity make;

@@ -78,6 +78,7 @@ TEST_F(BulletTest, EachShotKeepsItsShapeAndFliesItsPath)
 
 TEST_F(BulletTest, EachShotReadsItsOwnPictureAndReportsAMissingOne)
 {
+    const LibraryErrors missingPictures;
     const struct {
         const char* name;
         MakeShot make;

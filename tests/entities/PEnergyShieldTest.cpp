@@ -27,6 +27,7 @@ TEST_F(PEnergyShieldPicture, ReadsItsPictureAndShowsItsOwnFirstCell)
 
 TEST_F(PEnergyShieldPicture, MissingPictureIsReportedWithTheShipsMessage)
 {
+    const LibraryErrors missingPictures;
     ScratchDirectory scratch;
     std::unique_ptr<PEnergyShield> shield;
     EXPECT_EQ(outputOf([&] { shield = std::make_unique<PEnergyShield>(); }), "Player texture cannot load");

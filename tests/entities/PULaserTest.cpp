@@ -49,6 +49,7 @@ TEST_F(PULaserPicture, EachKindReadsItsOwnPictureAndShowsItsFirstCell)
 
 TEST_F(PULaserPicture, MissingPictureIsReportedAndAKindOutsideTheTableReadsNothing)
 {
+    const LibraryErrors missingPictures;
     ScratchDirectory scratch;
     struct Case {
         int kind;

@@ -7,6 +7,7 @@
 #include "enemies/EntityBoom.h"
 #include "entities/PULaser.h"
 #include "entities/Tags.h"
+#include "level/PlayArea.h"
 
 #include <cstdlib>
 #include <functional>
@@ -181,13 +182,20 @@ TEST_F(CollisionsTest, CullsByTheEntitysOwnPositionAtTheEdgesOfThePlayArea)
         bool culled;
     };
     const Case cases[] = {
-        {Tags::enemy, {1124, 500}, false},         {Tags::enemy, {1124.5f, 500}, true},
-        {Tags::enemy, {-100, 500}, false},         {Tags::enemy, {-100.5f, 500}, true},
-        {Tags::enemy, {500, 1060}, false},         {Tags::enemy, {500, 1060.5f}, true},
-        {Tags::enemy, {500, -100}, false},         {Tags::enemy, {500, -100.5f}, true},
-        {Tags::bullet, {500, -100}, false},        {Tags::bullet, {500, -100.5f}, true},
-        {Tags::bullet, {5000, 5000}, false},       {Tags::enemyBullet, {500, 1060}, false},
-        {Tags::enemyBullet, {500, 1060.5f}, true}, {Tags::enemyBullet, {-5000, -5000}, false},
+        {Tags::enemy, {PlayArea::right, 500}, false},
+        {Tags::enemy, {PlayArea::right + 0.5f, 500}, true},
+        {Tags::enemy, {PlayArea::left, 500}, false},
+        {Tags::enemy, {PlayArea::left - 0.5f, 500}, true},
+        {Tags::enemy, {500, PlayArea::bottom}, false},
+        {Tags::enemy, {500, PlayArea::bottom + 0.5f}, true},
+        {Tags::enemy, {500, PlayArea::top}, false},
+        {Tags::enemy, {500, PlayArea::top - 0.5f}, true},
+        {Tags::bullet, {500, PlayArea::top}, false},
+        {Tags::bullet, {500, PlayArea::top - 0.5f}, true},
+        {Tags::bullet, {5000, 5000}, false},
+        {Tags::enemyBullet, {500, PlayArea::bottom}, false},
+        {Tags::enemyBullet, {500, PlayArea::bottom + 0.5f}, true},
+        {Tags::enemyBullet, {-5000, -5000}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tag << " at " << c.position.x << ", " << c.position.y);
@@ -487,13 +495,14 @@ TEST_F(CollisionsTest, TheShieldDestroysWhatItTouchesAndScoresIt)
 
 TEST_F(CollisionsTest, KillCounterRulesForRandomAndEnergyPickups)
 {
-    // A lucky roll drops a pickup (its c gives one); an unlucky one does not.
+    // A lucky roll drops a pickup (its c gives one); an unlucky one, here the
+    // 4 that just misses, does not.
     const unsigned lucky = seedWhere([] {
         const int roll = std::rand() % 100 + 1;
         const int c = std::rand() % 50 + 1;
         return roll < 4 && c != 4 && c != 10 && c != 20;
     });
-    const unsigned unlucky = seedWhere([] { return std::rand() % 100 + 1 >= 4; });
+    const unsigned unlucky = seedWhere([] { return std::rand() % 100 + 1 == 4; });
     struct Case {
         int counterBefore;
         unsigned seed;
@@ -537,7 +546,7 @@ TEST_F(CollisionsTest, KillCounterRulesForRandomAndEnergyPickups)
 TEST_F(CollisionsTest, WhatAnEarlierStepMarkedDeadStillTakesPartInLaterSteps)
 {
     // Culled in step 1, it still hurts the ship in step 4.
-    Probe* leaving = put(Tags::enemy, {500, 1061}, 32);
+    Probe* leaving = put(Tags::enemy, {500, PlayArea::bottom + 1}, 32);
     leaving->hitbox.setPosition(shipCircle);
     collide();
     EXPECT_FALSE(leaving->alive);

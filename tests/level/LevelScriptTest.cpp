@@ -1,6 +1,8 @@
 #include "support/SceneHelpers.h"
 #include "support/TestHelpers.h"
 
+#include "level/LevelScript.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -116,6 +118,33 @@ TEST_F(LevelScriptTest, TheScheduleQueuesExactlyTheseGroupsAndTheWallRowsAndNoth
     EXPECT_EQ(framesByOpening.begin()->second, (std::vector<int>{4900, 5600}));
     EXPECT_EQ(framesByOpening.rbegin()->first, 15);
     EXPECT_EQ(framesByOpening.rbegin()->second, (std::vector<int>{4080}));
+}
+
+// The benchmark reports the level by its stretches, which the schedule marks:
+// each comes after the last and begins on a frame that sends what it is named for.
+TEST_F(LevelScriptTest, EachStretchBeginsOnAFrameThatSendsWhatItIsNamedFor)
+{
+    const std::map<std::string, std::string> sent = {{"waves", "double cannon"},
+                                                     {"cannons", "cannon"},
+                                                     {"bombers", "bomber"},
+                                                     {"eye walls", "eye"},
+                                                     {"boss", "boss"}};
+    const std::vector<LevelPhase> phases = levelPhases();
+    std::vector<std::string> names;
+    int previous = 0;
+    for (const LevelPhase& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        names.push_back(phase.name);
+        EXPECT_GT(phase.frame, previous);
+        previous = phase.frame;
+        stepAt(*game, phase.frame);
+        ASSERT_FALSE(game->pendingEntities.empty());
+        EXPECT_EQ(enemyName(*game->pendingEntities.front()), sent.at(phase.name));
+        takePending(*game);
+    }
+    EXPECT_EQ(
+        names,
+        (std::vector<std::string>{"waves", "cannons", "bombers", "waves", "bombers", "cannons", "eye walls", "boss"}));
 }
 
 TEST_F(LevelScriptTest, EyeWallLeavesItsOpeningBetweenTheTwoColumns)

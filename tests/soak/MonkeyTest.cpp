@@ -216,14 +216,18 @@ TEST_F(MonkeyTest, RandomKeysOnEveryScreenKeepTheGameWhole)
                  + " repeats this run)");
     Monkey monkey(seed);
 
-    while (monkey.logicFrames < logicFramesWanted) {
-        monkey.iterate(*game);
-        ASSERT_EQ(brokenInvariant(*game), "") << "after iteration " << monkey.iterations;
-        if (monkey.iterations % iterationsBetweenWaysBack == 0) {
-            ASSERT_TRUE(monkey.findsTheWayBack(*game)) << "stuck on " << testing::PrintToString(screenFlags(*game))
-                                                       << " after iteration " << monkey.iterations;
+    // The game's words of play, thousands of them, kept off the run's output.
+    outputOf([&] {
+        while (monkey.logicFrames < logicFramesWanted) {
+            monkey.iterate(*game);
+            ASSERT_EQ(brokenInvariant(*game), "") << "after iteration " << monkey.iterations;
+            if (monkey.iterations % iterationsBetweenWaysBack == 0) {
+                ASSERT_TRUE(monkey.findsTheWayBack(*game)) << "stuck on " << testing::PrintToString(screenFlags(*game))
+                                                           << " after iteration " << monkey.iterations;
+            }
         }
-    }
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
     std::cout << "\n" << monkey.logicFrames << " logic frames in " << monkey.iterations << " iterations\n";
     for (const auto& [screen, count] : monkey.iterationsOn)

@@ -98,7 +98,12 @@ TEST(TwoFullGames, TheSecondEndsWithWhatTheFirstLeftAndEveryEntityIsDeleted)
     const sf::Sprite withoutPicture = spriteWithoutPicture();
     const int texturesBefore = liveTextureCount();
     const int entitiesBefore = DynamicEntity::liveCount;
-    auto game = std::make_unique<Game>();
+    std::unique_ptr<Game> game;
+    {
+        // Under Xvfb SFML says that the process's first window cannot set vertical sync.
+        const LibraryErrors firstWindow;
+        game = std::make_unique<Game>();
+    }
     ASSERT_NO_FATAL_FAILURE(readEachMusicOnce(*game));
 
     Tally tally;
@@ -108,7 +113,9 @@ TEST(TwoFullGames, TheSecondEndsWithWhatTheFirstLeftAndEveryEntityIsDeleted)
         // what the first leaves behind is all the second may differ by.
         std::srand(1);
         SCOPED_TRACE(&end == &ends[0] ? "first game" : "second game");
-        ASSERT_NO_FATAL_FAILURE(playWholeGame(*game, tally, end));
+        // The game's words of play kept off the run's output.
+        outputOf([&] { playWholeGame(*game, tally, end); });
+        ASSERT_FALSE(HasFatalFailure());
         // The ship and the registry hold every entity still alive: each one
         // dropped from the registry has been deleted.
         EXPECT_EQ(end.entitiesAlive - entitiesBefore, 1 + end.entitiesRegistered);

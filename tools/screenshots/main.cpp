@@ -2,6 +2,7 @@
 // shows, for the README. Usage: screenshots <output folder>
 // Run from the repository root (assets/) under an X server.
 #include "core/Game.h"
+#include "core/SilentOutput.h"
 #include "harness/ManualClock.h"
 #include "platform/Platform.h"
 #include "sfml/Sfml.h"

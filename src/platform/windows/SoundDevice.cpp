@@ -4,15 +4,9 @@
 
 #include <mmsystem.h>
 
-#include <cstdio>
-#include <cstdlib>
-
-// OpenAL reads its choice of output once, on first use: the system is asked
-// for an output device before any sound object exists.
-void chooseSilentOutputWithoutSoundDevice()
+// Windows starts no cheap copy of a process: the system is asked for an
+// output device instead, which every output of OpenAL's here needs.
+bool defaultSoundOutputOpens(bool (*)())
 {
-    if (waveOutGetNumDevs() > 0)
-        return;
-    _putenv_s("ALSOFT_DRIVERS", "null");
-    std::fprintf(stderr, "Zephyrion: no sound device could be opened; playing without sound.\n");
+    return waveOutGetNumDevs() > 0;
 }

@@ -1,0 +1,8 @@
+#include "platform/Platform.h"
+
+#include <cstdlib>
+
+void setEnvironmentVariable(const char* name, const char* value)
+{
+    setenv(name, value, 1);
+}
