@@ -184,12 +184,16 @@ TEST_F(ScreenStates, MusicsStoppedByAHitAreBackAtTheirBeginningsWhenTheRestarted
     EXPECT_FALSE(playing(game->bossMusic));
 
     advanceTime(1.5f);
-    game->runIteration();
-    ASSERT_TRUE(game->levelIntro);
-    while (game->levelIntro) {
-        game->runIteration();
-        advanceTime(frameSeconds);
-    }
+    // The hit's explosion ends on the way.
+    EXPECT_EQ(outputOf([&] {
+                  game->runIteration();
+                  ASSERT_TRUE(game->levelIntro);
+                  while (game->levelIntro) {
+                      game->runIteration();
+                      advanceTime(frameSeconds);
+                  }
+              }),
+              "boom");
     EXPECT_EQ(game->levelMusic.getStatus(), sf::Music::Status::Stopped);
     EXPECT_EQ(game->bossMusic.getStatus(), sf::Music::Status::Stopped);
 
