@@ -21,4 +21,7 @@ struct FrameRecord {
     std::size_t drawables;
     // Pictures loaded: every entity loads its own when it is made.
     std::size_t textureLoads;
+    // What else happened: musics stopped and started, the game started, the
+    // ship hit; empty when nothing did.
+    std::string events;
 };

@@ -26,6 +26,7 @@ double millisecondsBetween(Stopwatch::time_point from, Stopwatch::time_point to)
 constexpr int titleIterations = 60;
 constexpr int bossFramesAtLeast = 1800;
 constexpr double bossSecondsAtLeast = 30;
+constexpr int seekingHitIterationsAtMost = 3600;
 
 // The stretches of the level by what its script sends, from their first frame.
 const std::vector<LevelPhase> phases = levelPhases();
@@ -72,6 +73,55 @@ private:
     int saved;
 };
 
+// What a frame changes that costs it more than its drawing: which musics play,
+// whether the title or the ship's life ends.
+struct Happenings {
+    bool introPlaying;
+    bool levelPlaying;
+    bool bossPlaying;
+    bool titleScreen;
+    bool levelIntro;
+    bool playerDying;
+};
+
+bool playing(const sf::Music& music)
+{
+    return music.getStatus() == sf::SoundSource::Status::Playing;
+}
+
+Happenings happeningsOf(const Game& game)
+{
+    return {playing(game.introMusic), playing(game.levelMusic), playing(game.bossMusic),
+            game.titleScreen,         game.levelIntro,          game.playerDying};
+}
+
+// The changes from `before` to `after`, in words.
+std::string changesBetween(const Happenings& before, const Happenings& after)
+{
+    struct Change {
+        bool Happenings::*flag;
+        const char* ended;
+        const char* began;
+    };
+    const Change changes[] = {
+        {&Happenings::titleScreen, "game started", nullptr},
+        {&Happenings::levelIntro, nullptr, "intro began"},
+        {&Happenings::playerDying, nullptr, "ship hit"},
+        {&Happenings::introPlaying, "intro music stopped", "intro music started"},
+        {&Happenings::levelPlaying, "level music stopped", "level music started"},
+        {&Happenings::bossPlaying, "boss music stopped", "boss music started"},
+    };
+    std::string words;
+    for (const Change& change : changes) {
+        const char* word = before.*change.flag && !(after.*change.flag) ? change.ended
+            : !(before.*change.flag) && after.*change.flag              ? change.began
+                                                                        : nullptr;
+        if (word)
+            words += (words.empty() ? "" : ", ") + std::string(word);
+    }
+    return words;
+}
+
 } // namespace
 
 void LevelRun::play()
@@ -85,12 +135,22 @@ void LevelRun::play()
     const Stopwatch::time_point runStart = Stopwatch::now();
     Stopwatch::time_point bossStart;
     bool wasDying = false;
+    // From the end of the boss's stretch: the ship flies into its fire, and
+    // then whether it has been hit.
+    bool seekingHit = false, hit = false;
+    int iterationsSeekingHit = 0;
     for (int iteration = 0;; ++iteration) {
         std::vector<sf::Event> keys;
         if (game.titleScreen && iteration >= titleIterations && Stopwatch::now() - runStart >= std::chrono::seconds(1))
             keys.push_back(makeEvent(WindowEventKind::KeyPressed, sf::Keyboard::Key::Enter));
+        else if (seekingHit && !hit)
+            keys = {makeEvent(WindowEventKind::KeyReleased, sf::Keyboard::Key::S),
+                    makeEvent(WindowEventKind::KeyPressed, sf::Keyboard::Key::W)};
+        else if (seekingHit)
+            keys = {makeEvent(WindowEventKind::KeyReleased, sf::Keyboard::Key::W)};
         else if (!game.titleScreen)
             keys = pilot.nextKeys(game);
+        const Happenings before = happeningsOf(game);
 
         // The keys stand for the window's events of the iteration before.
         const Stopwatch::time_point start = Stopwatch::now();
@@ -106,7 +166,8 @@ void LevelRun::play()
 
         const std::size_t drawables = game.frameContents().size();
         const std::size_t textureLoads = game.pendingEntities.size();
-        const std::string phase = phaseOf(game);
+        const std::string phase = hit ? "death" : phaseOf(game);
+        const std::string events = changesBetween(before, happeningsOf(game));
 
         const Stopwatch::time_point finishStart = Stopwatch::now();
         game.finishIteration();
@@ -116,12 +177,19 @@ void LevelRun::play()
         const double drawing = millisecondsBetween(logicEnd, drawingEnd);
         const double display = millisecondsBetween(drawingEnd, displayEnd);
         frames.push_back({iteration, game.frameCount, phase, logic, drawing, display, logic + drawing + display,
-                          drawables, textureLoads});
+                          drawables, textureLoads, events});
 
-        if (game.playerDying && !wasDying)
+        if (game.playerDying && !wasDying && !seekingHit)
             incidents.push_back("the ship was hit at frame " + std::to_string(game.frameCount) + " (" + phase + "), "
                                 + std::to_string(game.player->hp) + " lives left");
         wasDying = game.playerDying;
+        hit = hit || (seekingHit && game.playerDying);
+        if (hit && !game.levelIntro && playing(game.levelMusic))
+            break;
+        if (seekingHit && !hit && ++iterationsSeekingHit > seekingHitIterationsAtMost) {
+            incidents.push_back("the ship flew into the boss's fire and was never hit");
+            break;
+        }
         if (game.gameOver || game.bossDefeated) {
             incidents.push_back(std::string("the run ended early at frame ") + std::to_string(game.frameCount)
                                 + (game.gameOver ? ": game over" : ": the boss fell"));
@@ -131,7 +199,7 @@ void LevelRun::play()
             bossStart = end;
         if (game.frameCount >= bossFrame + bossFramesAtLeast
             && std::chrono::duration<double>(end - bossStart).count() >= bossSecondsAtLeast)
-            break;
+            seekingHit = true;
     }
     seconds = std::chrono::duration<double>(Stopwatch::now() - runStart).count();
 }

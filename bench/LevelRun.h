@@ -12,7 +12,9 @@
 // Plays the whole level in the real game, in this process and its window, with
 // the frame limit lifted: the title for a second and 60 frames, Enter, the
 // level intro, the waves, cannons, bombers and eye walls, and the boss for at
-// least 30 seconds and 1800 frames, a pilot at the keys. Times every iteration.
+// least 30 seconds and 1800 frames, a pilot at the keys; then the ship flies up
+// into the boss's fire, and the run ends once the level, restarted after the
+// hit, has started its music again. Times every iteration.
 class LevelRun {
 public:
     // Plays; the game's own words on standard output are dropped meanwhile.

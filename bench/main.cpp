@@ -34,8 +34,11 @@ const char* environmentValue(const char* name)
 
 void printConditions()
 {
-    std::printf("GALLIUM_DRIVER=%s LIBGL_ALWAYS_SOFTWARE=%s ALSOFT_DRIVERS=%s\n", environmentValue("GALLIUM_DRIVER"),
-                environmentValue("LIBGL_ALWAYS_SOFTWARE"), environmentValue("ALSOFT_DRIVERS"));
+    std::printf("GALLIUM_DRIVER=%s LIBGL_ALWAYS_SOFTWARE=%s ALSOFT_DRIVERS=%s LP_NUM_THREADS=%s "
+                "MESA_SHADER_CACHE_DISABLE=%s\n",
+                environmentValue("GALLIUM_DRIVER"), environmentValue("LIBGL_ALWAYS_SOFTWARE"),
+                environmentValue("ALSOFT_DRIVERS"), environmentValue("LP_NUM_THREADS"),
+                environmentValue("MESA_SHADER_CACHE_DISABLE"));
 }
 
 // "1366x768" as a screen of that size; nullopt if it names none.
@@ -64,7 +67,7 @@ int playLevel(const std::optional<DesktopArea>& desktop)
     printFrameReport(stdout, run.frames);
     std::printf("\n");
     if (run.incidents.empty())
-        std::printf("the ship was never hit\n");
+        std::printf("the pilot kept the ship from every hit\n");
     for (const std::string& incident : run.incidents)
         std::printf("%s\n", incident.c_str());
     return 0;

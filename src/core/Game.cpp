@@ -42,6 +42,7 @@ void Game::finishIteration()
 {
     updateHud();
     resetBackground();
+    finishStoppingMusic();
     handleEvents();
     updateEntityLists();
 }

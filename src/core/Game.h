@@ -106,6 +106,8 @@ public:
     sf::RectangleShape pauseOverlay{sf::Vector2f(0, 0)};
     // The desktop the window was fitted to, when it opened or last changed.
     DesktopArea desktop;
+    // Whether the first frame has drawn each kind of thing once (Render.cpp).
+    bool drawingWarmedUp = false;
     sf::Music introMusic;
     sf::Music levelMusic;
     sf::Music bossMusic;
@@ -181,6 +183,8 @@ public:
     void resetProgress();
     void returnShipToStart();
     void resetBackground();
+    // Takes a music stopped in play back to its beginning, in a frame with room for it.
+    void finishStoppingMusic();
 
     // Rendering and heads-up display (Render.cpp).
     // Draws the frame and shows it.
@@ -190,6 +194,8 @@ public:
     // What render draws in this state, bottom first: the screen's choice, kept
     // apart from the drawing so that tests can read it.
     std::vector<const sf::Drawable*> frameContents() const;
+    // Draws once, where nothing shows, each kind of thing that play draws.
+    void warmUpDrawing();
     void updateHud();
 
     // Player side (entities/PlayerShots.cpp, Shields.cpp, PowerUps.cpp).

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/VertexArray.hpp>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace {
@@ -79,7 +80,57 @@ private:
     }
 };
 
+// The sizes, as powers of two or not, of the pictures that a sprite may show:
+// software OpenGL builds its sampling of a picture for each of the four.
+const sf::Vector2u pictureShapes[] = {{1, 1}, {3, 1}, {1, 3}, {3, 3}};
+
+// Draws the top left texel of `picture` on the window's top left pixel.
+void drawCornerTexel(sf::RenderTarget& target, const sf::Texture& picture, const sf::BlendMode& blend)
+{
+    sf::Sprite texel = spriteWithoutPicture();
+    showPicture(texel, picture);
+    texel.setTextureRect(sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(1, 1)));
+    target.draw(texel, blend);
+}
+
 } // namespace
+
+void Game::warmUpDrawing()
+{
+    // Software OpenGL compiles a program for each combination of picture shape,
+    // filter and blend the first time a draw call meets it, 10 to 20 ms each on
+    // one core; SFML lays out each size of glyphs on a page of its own the
+    // first time a text of that size is drawn. Done here, in the title's first
+    // frame, before the window is cleared, none of it falls in a frame of play.
+    // Each draw covers one pixel in the corner, which the clearing then wipes.
+    for (const sf::Vector2u shape : pictureShapes) {
+        sf::Image clear;
+        makeImage(clear, shape, sf::Color::Transparent);
+        sf::Texture picture;
+        if (picture.loadFromImage(clear))
+            drawCornerTexel(window, picture, sf::BlendAlpha);
+    }
+    // The title's first frame copies its opaque picture itself; the bottom
+    // layer's is copied from the first frame of play on.
+    if (pictureOf(bg1Sprite))
+        drawCornerTexel(window, bg1Texture, sf::BlendNone);
+    sf::RectangleShape shape(sf::Vector2f(1, 1));
+    shape.setFillColor(pauseOverlay.getFillColor());
+    window.draw(shape);
+
+    // The characters of every screen text by size, with the digits that the
+    // lives, the score and the frame counter show.
+    std::map<unsigned, std::string> characters;
+    for (const sf::Text* text : {&frameCountText, &pressStartText, &levelText, &creditText, &hiScoreText, &livesText,
+                                 &esLabelText, &scoreText, &gameOverText, &congratsText, &pauseText})
+        if (fontOf(*text))
+            characters[text->getCharacterSize()] += "0123456789" + text->getString().toAnsiString();
+    for (const auto& [size, string] : characters) {
+        sf::Text glyphs = textInFont(font, string, size);
+        glyphs.setScale(sf::Vector2f(0, 0));
+        window.draw(glyphs);
+    }
+}
 
 std::vector<const sf::Drawable*> Game::frameContents() const
 {
@@ -131,6 +182,10 @@ void Game::render()
 
 void Game::drawFrame()
 {
+    if (!drawingWarmedUp) {
+        warmUpDrawing();
+        drawingWarmedUp = true;
+    }
     window.clear(sf::Color(0, 0, 0, 255));
     const sf::View& view = window.getView();
     const sf::FloatRect visible(view.getCenter() - view.getSize() / 2.0f, view.getSize());

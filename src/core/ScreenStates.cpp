@@ -9,6 +9,9 @@ namespace {
 // the follow-up of a hit or the next game brings it back.
 const sf::Vector2f parkingPoint(1500, 1900);
 
+// The level's frame counter when its intro begins: sixty frames before play.
+constexpr int introStartFrame = -60;
+
 void parkPlayer(Game& game)
 {
     game.player->setX(parkingPoint.x);
@@ -21,7 +24,7 @@ void Game::startGame()
 {
     titleScreen = false;
     restartLevel();
-    introMusic.stop();
+    stopMusic(introMusic);
     startSound.play();
 }
 
@@ -35,7 +38,7 @@ void Game::leaveCongratulations()
 {
     titleScreen = true;
     bossDefeated = false;
-    introMusic.stop();
+    stopMusic(introMusic);
     // The next game starts as one after game over does: full lives, no score,
     // the ship back from where the boss's fall parked it, and no death left
     // pending from a hit in the frame the boss fell.
@@ -58,8 +61,8 @@ void Game::startDying()
     tripleWeapon = false;
     playerDying = true;
     energy = 0;
-    levelMusic.stop();
-    bossMusic.stop();
+    stopMusic(levelMusic);
+    stopMusic(bossMusic);
     deathSound.play();
     deathClock.restart();
 }
@@ -67,7 +70,7 @@ void Game::startDying()
 void Game::winLevel()
 {
     bossDefeated = true;
-    bossMusic.stop();
+    stopMusic(bossMusic);
     playMusic(introMusic);
     parkPlayer(*this);
     energy = 0;
@@ -95,7 +98,7 @@ void Game::checkPlayerDeath()
 void Game::restartLevel()
 {
     levelIntro = true;
-    frameCount = -60;
+    frameCount = introStartFrame;
     killAll();
 }
 
@@ -124,6 +127,20 @@ void Game::returnShipToStart()
     player->setY(Player::startPosition.y);
     laserWeapon = false;
     tripleWeapon = false;
+}
+
+// A stopped music is silenced at once and taken back to its beginning later,
+// in a frame that shows a text alone, where its wait for SFML's streaming
+// fits: the intro after the frame that began it, game over, the
+// congratulations. One a frame, as each may wait.
+void Game::finishStoppingMusic()
+{
+    const bool textAlone = (levelIntro && frameCount > introStartFrame + 1) || gameOver || bossDefeated;
+    if (titleScreen || !textAlone)
+        return;
+    for (sf::Music* music : {&introMusic, &levelMusic, &bossMusic})
+        if (finishStopping(*music))
+            return;
 }
 
 void Game::resetBackground()

@@ -89,7 +89,7 @@ void boss(Game& game) { game.spawnBoss(); }
 
 void switchToBossMusic(Game& game)
 {
-    game.levelMusic.stop();
+    stopMusic(game.levelMusic);
     playMusic(game.bossMusic);
 }
 

@@ -103,6 +103,13 @@ float rotationDegrees(const sf::Transformable& object);
 
 // Plays a music, or nothing where it did not open.
 void playMusic(sf::Music& music);
+// Stops a music, silencing it at once: the frame never waits for SFML's
+// streaming. The next playMusic starts it from its beginning.
+void stopMusic(sf::Music& music);
+// Takes a music that stopMusic silenced back to its beginning, which may wait
+// for SFML's streaming for up to 10 ms; whether there was anything to do.
+// playMusic does it first if it is still to do.
+bool finishStopping(sf::Music& music);
 void setLooping(sf::Music& music, bool looping);
 bool isLooping(const sf::Music& music);
 const sf::SoundBuffer* bufferOf(const sf::Sound& sound);

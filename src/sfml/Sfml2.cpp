@@ -184,7 +184,25 @@ float rotationDegrees(const sf::Transformable& object)
 
 void playMusic(sf::Music& music)
 {
+    (void)finishStopping(music);
     music.play();
+}
+
+// SFML 2's stop waits for the music's streaming thread, which sleeps 10 ms
+// between refills of its buffers, and so can hold a frame up to that long; a
+// pause returns at once and silences the music as well. The game pauses no
+// music of its own accord, so a paused one is one that stopMusic silenced.
+void stopMusic(sf::Music& music)
+{
+    music.pause();
+}
+
+bool finishStopping(sf::Music& music)
+{
+    if (music.getStatus() != sf::SoundSource::Status::Paused)
+        return false;
+    music.stop();
+    return true;
 }
 
 void setLooping(sf::Music& music, bool looping)

@@ -225,6 +225,18 @@ void playMusic(sf::Music& music)
         music.play();
 }
 
+// SFML 3's stop only tells its audio thread, which reads the music, to stop
+// and go back to the beginning: it returns at once.
+void stopMusic(sf::Music& music)
+{
+    music.stop();
+}
+
+bool finishStopping(sf::Music&)
+{
+    return false;
+}
+
 void setLooping(sf::Music& music, bool looping)
 {
     music.setLooping(looping);

@@ -16,6 +16,7 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -405,3 +406,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, RenderInASmallWindow,
                          [](const testing::TestParamInfo<SmallScreen>& screen) {
                              return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
                          });
+
+// The first frame draws each kind of thing once before its clearing: it shows
+// what the next frame shows, prints nothing, draws no random number and leaves
+// the registry and the screen as they were.
+TEST_F(Render, TheFirstFramesWarmUpLeavesThePictureAndTheGameAsTheyWere)
+{
+    enterScreen(*game, Intro);
+    const std::size_t entities = game->entities.size();
+    const unsigned seed = 11;
+    std::srand(seed);
+
+    ASSERT_FALSE(game->drawingWarmedUp);
+    EXPECT_EQ(outputOf([&] { game->drawFrame(); }), "");
+    EXPECT_TRUE(game->drawingWarmedUp);
+    EXPECT_EQ(drawsSince(seed), 0);
+    const sf::Image warmedUp = windowImage(*game);
+
+    game->drawFrame();
+    EXPECT_EQ(differences(windowImage(*game), warmedUp), "");
+    EXPECT_EQ(screenFlags(*game), screenSetups[Intro].flags);
+    EXPECT_EQ(game->frameCount, screenSetups[Intro].frameCount);
+    EXPECT_EQ(game->entities.size(), entities);
+    EXPECT_TRUE(game->pendingEntities.empty());
+}

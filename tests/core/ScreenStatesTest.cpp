@@ -1,3 +1,4 @@
+#include "support/AudioCues.h"
 #include "support/Probe.h"
 #include "support/ScreenFlags.h"
 #include "support/TestHelpers.h"
@@ -164,4 +165,40 @@ TEST_F(ScreenStates, AGameOverDuringTheIntroEndsTheIntro)
     EXPECT_EQ(screenFlags(*game), screenSetups[TitleAfterGame].flags);
     const std::vector<const sf::Drawable*> title = game->frameContents();
     EXPECT_EQ(std::count(title.begin(), title.end(), &game->levelText), 0);
+}
+
+// A hit stops both musics of play at once; the restarted level's intro takes
+// them back to their beginnings, so that the frame that starts the level music
+// again waits for no stop and plays it from its own beginning.
+TEST_F(ScreenStates, MusicsStoppedByAHitAreBackAtTheirBeginningsWhenTheRestartedLevelPlays)
+{
+    openSilence(game->levelMusic);
+    openSilence(game->bossMusic);
+    onScreen(Play);
+    for (sf::Music* music : {&game->levelMusic, &game->bossMusic}) {
+        playMusic(*music);
+        music->setPlayingOffset(sf::seconds(3));
+    }
+    game->startDying();
+    EXPECT_FALSE(playing(game->levelMusic));
+    EXPECT_FALSE(playing(game->bossMusic));
+
+    advanceTime(1.5f);
+    // The hit's explosion ends on the way.
+    EXPECT_EQ(outputOf([&] {
+                  game->runIteration();
+                  ASSERT_TRUE(game->levelIntro);
+                  while (game->levelIntro) {
+                      game->runIteration();
+                      advanceTime(frameSeconds);
+                  }
+              }),
+              "boom");
+    EXPECT_EQ(game->levelMusic.getStatus(), sf::Music::Status::Stopped);
+    EXPECT_EQ(game->bossMusic.getStatus(), sf::Music::Status::Stopped);
+
+    while (game->frameCount < 10)
+        game->runIteration();
+    EXPECT_TRUE(playing(game->levelMusic));
+    EXPECT_LT(game->levelMusic.getPlayingOffset().asSeconds(), 1.0f);
 }
