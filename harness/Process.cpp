@@ -117,11 +117,14 @@ bool Process::waitForExit(std::chrono::milliseconds bound)
     return waitUntil([this] { return reap(WNOHANG); }, bound);
 }
 
-void Process::stop()
+void Process::stop(std::chrono::milliseconds patience)
 {
     if (ended)
         return;
     kill(pid, SIGTERM);
+    if (waitForExit(patience))
+        return;
+    kill(pid, SIGKILL);
     reap(0);
 }
 

@@ -46,8 +46,10 @@ public:
 
     // Waits until the process has ended, at most `bound`; false if it still runs.
     bool waitForExit(std::chrono::milliseconds bound);
-    // Sends SIGTERM, waits for the end.
-    void stop();
+    // Sends SIGTERM and waits for the end; one still running after `patience`
+    // is killed, so that a program stuck in its shutdown (an X server seen
+    // once) cannot hold a test past its time limit.
+    void stop(std::chrono::milliseconds patience = std::chrono::seconds(20));
     // Sends `signal` and returns at once.
     void signal(int number);
 

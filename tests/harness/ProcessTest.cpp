@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -56,4 +58,25 @@ TEST(Process, CountsTheMinorFaultsSoFarWhileRunning)
     EXPECT_TRUE(child.running());
     child.stop();
     EXPECT_GE(child.minorPageFaults(), running);
+}
+
+// A program that ignores the request to end is killed once the patience is spent.
+TEST(Process, StopKillsAProgramThatIgnoresTheRequest)
+{
+    Process child("sh", {"-c", "trap '' TERM; exec sleep 60"}, std::filesystem::current_path(),
+                  Process::inheritedEnvironment());
+    // Once it is sleep, the shell has set the signal aside.
+    const std::string name = "/proc/" + std::to_string(child.id()) + "/comm";
+    ASSERT_TRUE(waitUntil(
+        [&name] {
+            std::ifstream comm(name);
+            std::string command;
+            return std::getline(comm, command) && command == "sleep";
+        },
+        std::chrono::seconds(10)));
+
+    child.stop(std::chrono::milliseconds(200));
+
+    EXPECT_FALSE(child.running());
+    EXPECT_EQ(child.exitStatus(), 128 + SIGKILL);
 }
