@@ -18,7 +18,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 
 depends=", $(field Depends),"
 for library in libsfml-{graphics,window,audio,system}"$sfml"; do
-    [[ "$depends" =~ ,\ $library[\ ,] ]] || fail "Depends does not name $library"
+    [[ "$depends" =~ ,\ ${library}[\ ,] ]] || fail "Depends does not name $library"
 done
 
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/zephyrion/changelog.gz | gunzip >"$scratch/changelog"
