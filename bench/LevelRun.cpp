@@ -98,8 +98,9 @@ Happenings happeningsOf(const Game& game)
 // The changes from `before` to `after`, in words.
 std::string changesBetween(const Happenings& before, const Happenings& after)
 {
+    using Flag = bool Happenings::*;
     struct Change {
-        bool Happenings::*flag;
+        Flag flag;
         const char* ended;
         const char* began;
     };
