@@ -3,6 +3,7 @@
 #include "support/TestHelpers.h"
 
 #include "entities/Tags.h"
+#include "sfml/Sfml.h"
 
 #include <SFML/OpenGL.hpp>
 #include <SFML/Window/Context.hpp>
@@ -82,6 +83,11 @@ void playWholeGame(Game& game, Tally& tally, GameEnd& end)
     press(game, sf::Keyboard::Key::Enter);
     iterate(game, tally);
     ASSERT_TRUE(game.titleScreen);
+    // Enter has just stopped the congratulations' music, which holds what its
+    // streaming thread has filled so far until the stop is finished: the heap
+    // is read as it is once every stop is.
+    for (sf::Music* music : {&game.introMusic, &game.levelMusic, &game.bossMusic})
+        finishStopping(*music);
 
     ASSERT_TRUE(game.window.setActive(true));
     end = {DynamicEntity::liveCount, static_cast<int>(game.entities.size() + game.pendingEntities.size()),
